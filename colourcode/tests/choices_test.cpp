@@ -1,0 +1,164 @@
+#include "fakecontrols.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace colourcode;
+
+struct DigitCase {
+    const char* name;
+    int bandCount;
+    Band band;
+    int digit;
+    std::string warning; // empty when the choice is accepted
+    std::string text;
+
+    friend std::ostream& operator<<(std::ostream& out, const DigitCase& param) {
+        return out << param.name;
+    }
+};
+
+class DigitChoice : public ResistorFixture, public testing::TestWithParam<DigitCase> {};
+
+TEST_P(DigitChoice, PaintsTheBandOrWarnsAndChangesNothing) {
+    const DigitCase& param = GetParam();
+    resistor.FormActivate();
+    if (param.bandCount == 5) {
+        switchToFiveBands();
+    }
+    const auto bandsBefore = controls.bands;
+    const int writesBefore = controls.programTextWrites;
+
+    resistor.DigitChoice(param.band, param.digit);
+
+    EXPECT_EQ(controls.text, param.text);
+    if (param.warning.empty()) {
+        EXPECT_TRUE(controls.warnings.empty());
+        EXPECT_EQ(controls.band(param.band),
+                  DigitColours.at(static_cast<std::size_t>(param.digit)));
+        EXPECT_EQ(controls.programTextWrites, writesBefore + 1);
+    } else {
+        EXPECT_EQ(controls.warnings, std::vector<std::string>{param.warning});
+        EXPECT_EQ(controls.bands, bandsBefore);
+        EXPECT_EQ(controls.programTextWrites, writesBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DigitChoice,
+    testing::Values(DigitCase{"VioletMultiplier", 4, Band::Band3, 7,
+                              "Multiplier band cannot have a value greater than 6", "2200"},
+                    DigitCase{"WhiteMultiplier", 4, Band::Band3, 9,
+                              "Multiplier band cannot have a value greater than 6", "2200"},
+                    DigitCase{"BlueMultiplier", 4, Band::Band3, 6, "", "22M"},
+                    DigitCase{"BlackMultiplier", 4, Band::Band3, 0, "", "22"},
+                    DigitCase{"WhiteThirdDigit", 5, Band::Band3, 9, "", "22900"},
+                    DigitCase{"GreyFiveBandMultiplier", 5, Band::Band4, 8,
+                              "Multiplier band cannot have a value greater than 6", "22200"},
+                    DigitCase{"BlackFiveBandMultiplier", 5, Band::Band4, 0, "", "222"},
+                    DigitCase{"BlackFirstBand", 4, Band::Band1, 0,
+                              "First band cannot have a value of 0", "2200"},
+                    DigitCase{"BlackFirstBandOfFive", 5, Band::Band1, 0,
+                              "First band cannot have a value of 0", "22200"},
+                    DigitCase{"WhiteFirstBand", 4, Band::Band1, 9, "", "9200"},
+                    DigitCase{"BlackSecondBand", 4, Band::Band2, 0, "", "2000"},
+                    DigitCase{"SameColourAgain", 4, Band::Band2, 2, "", "2200"},
+                    // The hidden band is no multiplier with four bands, so the check passes it by.
+                    DigitCase{"HiddenBand4", 4, Band::Band4, 9, "", "2200"}),
+    [](const testing::TestParamInfo<DigitCase>& info) { return info.param.name; });
+
+class OutOfRangeChoice : public ResistorFixture, public testing::Test {};
+
+TEST_F(OutOfRangeChoice, IsIgnored) {
+    resistor.FormActivate();
+    const auto bandsBefore = controls.bands;
+    for (int index : {-1, 10, 1000}) {
+        resistor.DigitChoice(Band::Band2, index);
+        resistor.ToleranceChoice(index);
+    }
+    resistor.ToleranceChoice(4);
+    EXPECT_EQ(controls.bands, bandsBefore);
+    EXPECT_EQ(controls.toleranceBand, Yellow);
+    EXPECT_EQ(controls.text, "2200");
+    EXPECT_TRUE(controls.warnings.empty());
+}
+
+class ToleranceChoice : public ResistorFixture, public testing::Test {};
+
+TEST_F(ToleranceChoice, PaintsTheBandAndShowsItsFigure) {
+    resistor.FormActivate();
+    const std::array<const char*, 4> captions = {"1", "2", "5", "10"};
+    for (int tolerance = 0; tolerance < 4; ++tolerance) {
+        resistor.ToleranceChoice(tolerance);
+        EXPECT_EQ(controls.toleranceBand, ToleranceColours.at(static_cast<std::size_t>(tolerance)));
+        EXPECT_EQ(controls.toleranceCaption, captions.at(static_cast<std::size_t>(tolerance)));
+    }
+    EXPECT_EQ(controls.text, "2200");
+}
+
+class TypeChoice : public ResistorFixture, public testing::Test {
+protected:
+    void SetUp() override { resistor.FormActivate(); }
+};
+
+TEST_F(TypeChoice, FiveBandsShowBand4AsTheMultiplier) {
+    resistor.TypeChoice(true, 1);
+    EXPECT_EQ(resistor.bandCount(), 5);
+    EXPECT_TRUE(controls.band4Visible);
+    EXPECT_EQ(controls.typingLimit, 5);
+    EXPECT_EQ(controls.band(Band::Band4), Red);
+    EXPECT_EQ(controls.text, "22200");
+}
+
+TEST_F(TypeChoice, BackToFourBandsHidesBand4AndKeepsItsColour) {
+    resistor.TypeChoice(true, 1);
+    resistor.DigitChoice(Band::Band4, 5);
+    resistor.TypeChoice(true, 0);
+    EXPECT_EQ(resistor.bandCount(), 4);
+    EXPECT_FALSE(controls.band4Visible);
+    EXPECT_EQ(controls.typingLimit, 4);
+    EXPECT_EQ(controls.text, "2200");
+    resistor.TypeChoice(true, 1);
+    EXPECT_EQ(controls.text, "22200K");
+}
+
+TEST_F(TypeChoice, CancelKeepsTheTypeButReappliesItAndRecomposes) {
+    resistor.TypeChoice(true, 1);
+    controls.userTypes("1");
+    controls.band4Visible = false;
+    controls.typingLimit = 99;
+
+    resistor.TypeChoice(false, 0);
+
+    EXPECT_EQ(resistor.bandCount(), 5);
+    EXPECT_TRUE(controls.band4Visible);
+    EXPECT_EQ(controls.typingLimit, 5);
+    EXPECT_EQ(controls.text, "22200");
+    EXPECT_FALSE(controls.modified);
+}
+
+TEST_F(TypeChoice, NothingSelectedCountsAsCancelled) {
+    resistor.TypeChoice(true, -1);
+    EXPECT_EQ(resistor.bandCount(), 4);
+    EXPECT_FALSE(controls.band4Visible);
+    EXPECT_EQ(controls.text, "2200");
+}
+
+TEST_F(TypeChoice, FiveToFourTurnsAThirdDigitOfNineIntoLoads) {
+    resistor.TypeChoice(true, 1);
+    resistor.DigitChoice(Band::Band3, 9);
+    EXPECT_EQ(controls.text, "22900");
+    resistor.TypeChoice(true, 0);
+    EXPECT_EQ(controls.text, "22LOADS");
+    EXPECT_TRUE(controls.warnings.empty());
+}
+
+TEST_F(TypeChoice, ChangesNoColour) {
+    setBands(Brown, Black, Orange, Yellow);
+    resistor.TypeChoice(true, 1);
+    resistor.TypeChoice(true, 0);
+    EXPECT_EQ(controls.bands, (std::array<Colour, 4>{Brown, Black, Orange, Yellow}));
+    EXPECT_EQ(controls.text, "10K");
+}

@@ -1,0 +1,47 @@
+# Shared by run.sh and test.sh: installs what is missing, configures once, builds.
+# Environment: BANDIVO_BUILD_DIR (default build), BANDIVO_CMAKE_ARGS (extra configure arguments;
+# when given, the build folder is configured again with them).
+
+BANDIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BANDIVO_BUILD_DIR=${BANDIVO_BUILD_DIR:-$BANDIVO_ROOT/build}
+
+bandivo_packages=(
+    g++ cmake ninja-build pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev fonts-liberation2
+    xvfb xauth x11-utils
+)
+
+bandivo_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+bandivo_install_missing() {
+    local missing=() package
+    for package in "${bandivo_packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        bandivo_as_root apt-get update
+        bandivo_as_root env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+bandivo_build() {
+    if [ -n "${BANDIVO_CMAKE_ARGS:-}" ] || [ ! -f "$BANDIVO_BUILD_DIR/CMakeCache.txt" ]; then
+        # shellcheck disable=SC2086 # the extra arguments are meant to split
+        cmake -S "$BANDIVO_ROOT" -B "$BANDIVO_BUILD_DIR" -G Ninja ${BANDIVO_CMAKE_ARGS:-}
+    fi
+    cmake --build "$BANDIVO_BUILD_DIR"
+}
+
+bandivo_install_missing
+bandivo_build
