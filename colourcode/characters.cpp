@@ -6,14 +6,16 @@ namespace colourcode {
 
 namespace {
 
-bool IsContinuation(unsigned char byte) {
+bool IsContinuation(unsigned char byte)
+{
     return (byte & 0xC0U) == 0x80U;
 }
 
 // Length of the well-formed multi-byte UTF-8 sequence at the start of text (which is not empty);
 // 1 for an ASCII byte and for a byte that begins no such sequence. The ranges for the second byte
 // reject overlong forms, surrogates and code points above U+10FFFF.
-std::size_t SequenceLength(std::string_view text) {
+std::size_t SequenceLength(std::string_view text)
+{
     const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
     unsigned char secondLow = 0x80;
@@ -48,7 +50,8 @@ std::size_t SequenceLength(std::string_view text) {
 
 } // namespace
 
-std::vector<std::string_view> SplitCharacters(std::string_view utf8) {
+std::vector<std::string_view> SplitCharacters(std::string_view utf8)
+{
     std::vector<std::string_view> characters;
     characters.reserve(utf8.size());
     while (!utf8.empty()) {

@@ -12,12 +12,14 @@ namespace {
 constexpr std::int16_t FourBands = 4;
 constexpr std::int16_t FiveBands = 5;
 
-bool IsDigitIndex(int index) {
+bool IsDigitIndex(int index)
+{
     return index >= 0 && index < static_cast<int>(DigitColours.size());
 }
 
 // Up to two characters from a 1-based position, empty when the text is shorter.
-std::string SuffixFrom(std::string_view text, std::size_t position) {
+std::string SuffixFrom(std::string_view text, std::size_t position)
+{
     const auto characters = SplitCharacters(text);
     std::string suffix;
     for (std::size_t i = position - 1; i < characters.size() && i < position + 1; ++i) {
@@ -28,13 +30,15 @@ std::string SuffixFrom(std::string_view text, std::size_t position) {
 
 } // namespace
 
-void Resistor::FormActivate() {
+void Resistor::FormActivate()
+{
     BandCount = FourBands;
     UpdateToleranceDisplay();
     UpdateValueText();
 }
 
-void Resistor::UpdateValueText() {
+void Resistor::UpdateValueText()
+{
     auto digitOf = [this](Band band) {
         return std::to_string(ColourToDigit(controls_.bandColour(band)));
     };
@@ -47,12 +51,14 @@ void Resistor::UpdateValueText() {
     controls_.setValueText(text);
 }
 
-void Resistor::UpdateToleranceDisplay() {
+void Resistor::UpdateToleranceDisplay()
+{
     const int tolerance = ColourToTolerance(controls_.toleranceBandColour());
     controls_.setToleranceCaption(ToleranceTexts.at(static_cast<std::size_t>(tolerance)));
 }
 
-Colour Resistor::DigitColour(std::size_t position) const {
+Colour Resistor::DigitColour(std::size_t position) const
+{
     // Only the ASCII digits convert; anything else, another script's digits included, reads as 0.
     const std::string text = controls_.valueText();
     const auto characters = SplitCharacters(text);
@@ -66,7 +72,8 @@ Colour Resistor::DigitColour(std::size_t position) const {
     return DigitColours.at(static_cast<std::size_t>(digit));
 }
 
-void Resistor::EditValueChange() {
+void Resistor::EditValueChange()
+{
     // Texts the program writes leave the flag clear, so composing never repaints the bands.
     if (!controls_.valueModified()) {
         return;
@@ -88,11 +95,13 @@ void Resistor::EditValueChange() {
     }
 }
 
-Band Resistor::multiplierBand() const {
+Band Resistor::multiplierBand() const
+{
     return BandCount == FourBands ? Band::Band3 : Band::Band4;
 }
 
-void Resistor::DigitChoice(Band band, int digit) {
+void Resistor::DigitChoice(Band band, int digit)
+{
     // The dialog only offers 0 to 9; anything else would index past the table.
     if (!IsDigitIndex(digit)) {
         return;
@@ -109,7 +118,8 @@ void Resistor::DigitChoice(Band band, int digit) {
     UpdateValueText();
 }
 
-void Resistor::ToleranceChoice(int tolerance) {
+void Resistor::ToleranceChoice(int tolerance)
+{
     if (tolerance < 0 || tolerance >= static_cast<int>(ToleranceColours.size())) {
         return;
     }
@@ -117,7 +127,8 @@ void Resistor::ToleranceChoice(int tolerance) {
     UpdateToleranceDisplay();
 }
 
-void Resistor::TypeChoice(bool accepted, int typeIndex) {
+void Resistor::TypeChoice(bool accepted, int typeIndex)
+{
     // A dialog with nothing selected counts as cancelled: no index but 0 or 1 names a type.
     if (accepted && (typeIndex == 0 || typeIndex == 1)) {
         BandCount = static_cast<std::int16_t>(FourBands + typeIndex);

@@ -22,7 +22,9 @@ inline constexpr int HighestChosenMultiplier = 6;
 class Resistor {
 public:
     explicit Resistor(ResistorControls& controls)
-        : controls_(controls) {}
+        : controls_(controls)
+    {
+    }
 
     // The start-up step: four bands, then both read-outs derived from the colours.
     void FormActivate();

@@ -4,4 +4,4 @@ set -euo pipefail
 # shellcheck source=setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-echo "Bandivo has no window yet: the colour-code library and its tests are built."
+exec "$BANDIVO_BUILD_DIR/app/bandivo" "$@"

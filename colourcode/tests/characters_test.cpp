@@ -9,7 +9,8 @@ using colourcode::SplitCharacters;
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text) {
+std::vector<std::string> Split(const std::string& text)
+{
     const auto views = SplitCharacters(text);
     return {views.begin(), views.end()};
 }
@@ -24,7 +25,8 @@ struct SplitCase {
 
 class SplitCharactersTest : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitCharactersTest, GivesOneEntryPerCharacter) {
+TEST_P(SplitCharactersTest, GivesOneEntryPerCharacter)
+{
     EXPECT_EQ(Split(GetParam().text), GetParam().characters);
 }
 
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {"4", std::string(1, '\0'), "7"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
-TEST(SplitCharacters, ArbitraryBytesSplitWithoutLoss) {
+TEST(SplitCharacters, ArbitraryBytesSplitWithoutLoss)
+{
     std::mt19937 random(20261222);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> length(0, 64);

@@ -15,14 +15,16 @@ struct DigitCase {
     std::string warning; // empty when the choice is accepted
     std::string text;
 
-    friend std::ostream& operator<<(std::ostream& out, const DigitCase& param) {
+    friend std::ostream& operator<<(std::ostream& out, const DigitCase& param)
+    {
         return out << param.name;
     }
 };
 
 class DigitChoice : public ResistorFixture, public testing::TestWithParam<DigitCase> {};
 
-TEST_P(DigitChoice, PaintsTheBandOrWarnsAndChangesNothing) {
+TEST_P(DigitChoice, PaintsTheBandOrWarnsAndChangesNothing)
+{
     const DigitCase& param = GetParam();
     resistor.FormActivate();
     if (param.bandCount == 5) {
@@ -71,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class OutOfRangeChoice : public ResistorFixture, public testing::Test {};
 
-TEST_F(OutOfRangeChoice, IsIgnored) {
+TEST_F(OutOfRangeChoice, IsIgnored)
+{
     resistor.FormActivate();
     const auto bandsBefore = controls.bands;
     for (int index : {-1, 10, 1000}) {
@@ -87,7 +90,8 @@ TEST_F(OutOfRangeChoice, IsIgnored) {
 
 class ToleranceChoice : public ResistorFixture, public testing::Test {};
 
-TEST_F(ToleranceChoice, PaintsTheBandAndShowsItsFigure) {
+TEST_F(ToleranceChoice, PaintsTheBandAndShowsItsFigure)
+{
     resistor.FormActivate();
     const std::array<const char*, 4> captions = {"1", "2", "5", "10"};
     for (int tolerance = 0; tolerance < 4; ++tolerance) {
@@ -103,7 +107,8 @@ protected:
     void SetUp() override { resistor.FormActivate(); }
 };
 
-TEST_F(TypeChoice, FiveBandsShowBand4AsTheMultiplier) {
+TEST_F(TypeChoice, FiveBandsShowBand4AsTheMultiplier)
+{
     resistor.TypeChoice(true, 1);
     EXPECT_EQ(resistor.bandCount(), 5);
     EXPECT_TRUE(controls.band4Visible);
@@ -112,7 +117,8 @@ TEST_F(TypeChoice, FiveBandsShowBand4AsTheMultiplier) {
     EXPECT_EQ(controls.text, "22200");
 }
 
-TEST_F(TypeChoice, BackToFourBandsHidesBand4AndKeepsItsColour) {
+TEST_F(TypeChoice, BackToFourBandsHidesBand4AndKeepsItsColour)
+{
     resistor.TypeChoice(true, 1);
     resistor.DigitChoice(Band::Band4, 5);
     resistor.TypeChoice(true, 0);
@@ -124,7 +130,8 @@ TEST_F(TypeChoice, BackToFourBandsHidesBand4AndKeepsItsColour) {
     EXPECT_EQ(controls.text, "22200K");
 }
 
-TEST_F(TypeChoice, CancelKeepsTheTypeButReappliesItAndRecomposes) {
+TEST_F(TypeChoice, CancelKeepsTheTypeButReappliesItAndRecomposes)
+{
     resistor.TypeChoice(true, 1);
     controls.userTypes("1");
     controls.band4Visible = false;
@@ -139,14 +146,16 @@ TEST_F(TypeChoice, CancelKeepsTheTypeButReappliesItAndRecomposes) {
     EXPECT_FALSE(controls.modified);
 }
 
-TEST_F(TypeChoice, NothingSelectedCountsAsCancelled) {
+TEST_F(TypeChoice, NothingSelectedCountsAsCancelled)
+{
     resistor.TypeChoice(true, -1);
     EXPECT_EQ(resistor.bandCount(), 4);
     EXPECT_FALSE(controls.band4Visible);
     EXPECT_EQ(controls.text, "2200");
 }
 
-TEST_F(TypeChoice, FiveToFourTurnsAThirdDigitOfNineIntoLoads) {
+TEST_F(TypeChoice, FiveToFourTurnsAThirdDigitOfNineIntoLoads)
+{
     resistor.TypeChoice(true, 1);
     resistor.DigitChoice(Band::Band3, 9);
     EXPECT_EQ(controls.text, "22900");
@@ -155,7 +164,8 @@ TEST_F(TypeChoice, FiveToFourTurnsAThirdDigitOfNineIntoLoads) {
     EXPECT_TRUE(controls.warnings.empty());
 }
 
-TEST_F(TypeChoice, ChangesNoColour) {
+TEST_F(TypeChoice, ChangesNoColour)
+{
     setBands(Brown, Black, Orange, Yellow);
     resistor.TypeChoice(true, 1);
     resistor.TypeChoice(true, 0);

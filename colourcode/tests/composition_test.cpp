@@ -7,7 +7,8 @@ using namespace colourcode;
 
 class StartUp : public ResistorFixture, public testing::Test {};
 
-TEST_F(StartUp, ReplacesThePlaceholdersWithTheLayoutsValues) {
+TEST_F(StartUp, ReplacesThePlaceholdersWithTheLayoutsValues)
+{
     resistor.FormActivate();
     EXPECT_EQ(controls.text, "2200");
     EXPECT_EQ(controls.toleranceCaption, "5");
@@ -23,14 +24,16 @@ struct Composition {
     std::array<Colour, 4> bands;
     const char* text;
 
-    friend std::ostream& operator<<(std::ostream& out, const Composition& param) {
+    friend std::ostream& operator<<(std::ostream& out, const Composition& param)
+    {
         return out << param.text << " from " << param.bandCount << " bands";
     }
 };
 
 class ValueText : public ResistorFixture, public testing::TestWithParam<Composition> {};
 
-TEST_P(ValueText, IsTheDigitsFollowedByTheMultipliersSuffix) {
+TEST_P(ValueText, IsTheDigitsFollowedByTheMultipliersSuffix)
+{
     const Composition& param = GetParam();
     if (param.bandCount == 5) {
         switchToFiveBands();
@@ -66,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(ColourInNoTable, ValueText,
 
 class Composing : public ResistorFixture, public testing::Test {};
 
-TEST_F(Composing, WritesTheTextEvenWhenItIsUnchanged) {
+TEST_F(Composing, WritesTheTextEvenWhenItIsUnchanged)
+{
     resistor.FormActivate();
     const int writes = controls.programTextWrites;
     resistor.UpdateValueText();
@@ -74,7 +78,8 @@ TEST_F(Composing, WritesTheTextEvenWhenItIsUnchanged) {
     EXPECT_EQ(controls.text, "2200");
 }
 
-TEST_F(Composing, NeverFeedsBackIntoTheBands) {
+TEST_F(Composing, NeverFeedsBackIntoTheBands)
+{
     resistor.FormActivate();
     controls.userTypes("47K");
     // The text the program writes raises the change event with the modified flag clear; were
@@ -85,7 +90,8 @@ TEST_F(Composing, NeverFeedsBackIntoTheBands) {
     EXPECT_EQ(controls.bands, (std::array<Colour, 4>{Yellow, Violet, Brown, Red}));
 }
 
-TEST_F(Composing, ToleranceFigureFollowsTheToleranceBand) {
+TEST_F(Composing, ToleranceFigureFollowsTheToleranceBand)
+{
     const std::array<std::pair<Colour, const char*>, 5> cases = {
         {{Brown, "1"}, {Red, "2"}, {Gold, "5"}, {Silver, "10"}, {White, "1"}}};
     for (const auto& [colour, caption] : cases) {

@@ -19,14 +19,16 @@ struct Decoding {
     std::string typed;
     std::array<Colour, 4> bands;
 
-    friend std::ostream& operator<<(std::ostream& out, const Decoding& param) {
+    friend std::ostream& operator<<(std::ostream& out, const Decoding& param)
+    {
         return out << param.name;
     }
 };
 
 class TypedValue : public ResistorFixture, public testing::TestWithParam<Decoding> {};
 
-TEST_P(TypedValue, RepaintsTheDigitAndMultiplierBands) {
+TEST_P(TypedValue, RepaintsTheDigitAndMultiplierBands)
+{
     const Decoding& param = GetParam();
     resistor.FormActivate();
     if (param.bandCount == 5) {
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TypedValueTooShort : public ResistorFixture, public testing::TestWithParam<std::string> {};
 
-TEST_P(TypedValueTooShort, ChangesNoBand) {
+TEST_P(TypedValueTooShort, ChangesNoBand)
+{
     resistor.FormActivate();
     setBands(Untouched, Untouched, Untouched, Untouched);
     controls.userTypes(GetParam());
@@ -117,14 +120,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedValueTooShort,
 
 class ProgramText : public ResistorFixture, public testing::Test {};
 
-TEST_F(ProgramText, LeavesTheBandsAlone) {
+TEST_F(ProgramText, LeavesTheBandsAlone)
+{
     resistor.FormActivate();
     setBands(Untouched, Untouched, Untouched, Untouched);
     controls.setValueText("47K");
     EXPECT_EQ(controls.bands, (std::array<Colour, 4>{Untouched, Untouched, Untouched, Untouched}));
 }
 
-TEST_F(ProgramText, ClearsTheFlagThatTypingSet) {
+TEST_F(ProgramText, ClearsTheFlagThatTypingSet)
+{
     resistor.FormActivate();
     controls.userTypes("47K");
     resistor.DigitChoice(Band::Band2, 0);

@@ -29,20 +29,24 @@ public:
     int programTextWrites = 0;
     std::function<void()> changed;
 
-    void userTypes(std::string_view typed) {
+    void userTypes(std::string_view typed)
+    {
         text = typed;
         modified = true;
         raiseChange();
     }
 
-    [[nodiscard]] colourcode::Colour& band(colourcode::Band which) {
+    [[nodiscard]] colourcode::Colour& band(colourcode::Band which)
+    {
         return bands.at(static_cast<std::size_t>(which));
     }
 
-    [[nodiscard]] colourcode::Colour bandColour(colourcode::Band which) const override {
+    [[nodiscard]] colourcode::Colour bandColour(colourcode::Band which) const override
+    {
         return bands.at(static_cast<std::size_t>(which));
     }
-    void setBandColour(colourcode::Band which, colourcode::Colour colour) override {
+    void setBandColour(colourcode::Band which, colourcode::Colour colour) override
+    {
         band(which) = colour;
     }
     void setBand4Visible(bool visible) override { band4Visible = visible; }
@@ -50,7 +54,8 @@ public:
     void setToleranceBandColour(colourcode::Colour colour) override { toleranceBand = colour; }
     void setToleranceCaption(std::string_view caption) override { toleranceCaption = caption; }
     [[nodiscard]] std::string valueText() const override { return text; }
-    void setValueText(std::string_view newText) override {
+    void setValueText(std::string_view newText) override
+    {
         text = newText;
         modified = false;
         ++programTextWrites;
@@ -61,7 +66,8 @@ public:
     void showWarning(std::string_view message) override { warnings.emplace_back(message); }
 
 private:
-    void raiseChange() const {
+    void raiseChange() const
+    {
         if (changed) {
             changed();
         }
@@ -71,12 +77,14 @@ private:
 // The rules wired to the fake controls as the window wires them to its widgets.
 class ResistorFixture {
 public:
-    ResistorFixture() {
+    ResistorFixture()
+    {
         controls.changed = [this] { resistor.EditValueChange(); };
     }
 
     void setBands(colourcode::Colour band1, colourcode::Colour band2, colourcode::Colour band3,
-                  colourcode::Colour band4 = colourcode::Red) {
+                  colourcode::Colour band4 = colourcode::Red)
+    {
         controls.bands = {band1, band2, band3, band4};
     }
 

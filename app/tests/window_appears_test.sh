@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X server and checks that its window appears, mapped,
+# and shows the start-up resistor: three red bands, the body where the hidden fourth band
+# would be, and the yellow tolerance band.
+# Usage: window_appears_test.sh BANDIVO SCREENPROBE
+set -euo pipefail
+bandivo=$1
+screenprobe=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
+bandivo_start_xvfb
+"$bandivo" &
+program=$!
+trap 'kill "$program" 2>/dev/null; kill "$BANDIVO_XVFB_PID" 2>/dev/null' EXIT
+
+# Band centres within the window: the panel at 8,8, the bands 40 wide at 64, 112, 160, 208
+# and 288, 90 high from 8.
+offsets=(92 61  140 61  188 61  236 61  316 61)
+expected=$'#ff0000\n#ff0000\n#ff0000\n#808000\n#ffff00'
+
+seen=""
+for _ in $(seq 100); do
+    if ! kill -0 "$program" 2>/dev/null; then
+        echo "FAIL: the program exited" >&2
+        exit 1
+    fi
+    position=$(bandivo_window_position Bandivo bandivo)
+    if [ -n "$position" ]; then
+        read -r left top <<<"$position"
+        points=()
+        for ((i = 0; i < ${#offsets[@]}; i += 2)); do
+            points+=($((left + offsets[i])) $((top + offsets[i + 1])))
+        done
+        seen=$("$screenprobe" pixels "${points[@]}")
+        if [ "$seen" = "$expected" ]; then
+            echo "PASS: window \"Bandivo\" at $left,$top shows the start-up bands"
+            exit 0
+        fi
+    fi
+    sleep 0.2
+done
+echo "FAIL: no window \"Bandivo\" showing the start-up bands; last seen:" >&2
+echo "${seen:-no window}" >&2
+exit 1

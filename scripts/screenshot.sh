@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot of the main window on a private X server.
+# Usage: scripts/screenshot.sh [FILE]   (default docs/screenshot.png)
+set -euo pipefail
+# shellcheck source=setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# shellcheck source=xvfb.sh
+source "$BANDIVO_ROOT/scripts/xvfb.sh"
+output=${1:-$BANDIVO_ROOT/docs/screenshot.png}
+
+bandivo_start_xvfb
+"$BANDIVO_BUILD_DIR/app/bandivo" &
+program=$!
+trap 'kill "$program" 2>/dev/null; kill "$BANDIVO_XVFB_PID" 2>/dev/null' EXIT
+
+for _ in $(seq 50); do
+    position=$(bandivo_window_position Bandivo bandivo)
+    [ -n "$position" ] && break
+    sleep 0.2
+done
+if [ -z "$position" ]; then
+    echo "The window did not appear" >&2
+    exit 1
+fi
+# Give the first paint a moment to reach the screen.
+sleep 0.5
+read -r left top <<<"$position"
+"$BANDIVO_BUILD_DIR/app/tests/screenprobe" save "$output" "$left" "$top" 495 154
+echo "Saved $output"

@@ -1,0 +1,46 @@
+#include "BitmapButton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+constexpr int PictureSize = 16;
+
+} // namespace
+
+BitmapButton::BitmapButton(const QString& name, const QString& caption, const QIcon& picture,
+                           const QRect& geometry, QWidget* parent, int pictureMargin)
+    : QPushButton(picture, caption, parent)
+    , pictureMargin_(pictureMargin)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setIconSize(QSize(PictureSize, PictureSize));
+}
+
+void BitmapButton::paintEvent(QPaintEvent* event)
+{
+    if (pictureMargin_ == NoMargin) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    const QRect area = rect();
+    const QRect pictureArea(pictureMargin_, (area.height() - PictureSize) / 2, PictureSize,
+                            PictureSize);
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    icon().paint(&painter, pictureArea, Qt::AlignCenter, mode);
+
+    QRect captionArea = area;
+    captionArea.setLeft(pictureArea.right() + 1);
+    painter.drawItemText(captionArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), caption, QPalette::ButtonText);
+}

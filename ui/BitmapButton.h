@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QIcon>
+#include <QPushButton>
+
+// A push button with a picture. With a picture margin, the picture stands that many pixels from
+// the left edge and the caption is centred in the room to its right; without one, picture and
+// caption are centred together as on any push button.
+class BitmapButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    static constexpr int NoMargin = -1;
+
+    BitmapButton(const QString& name, const QString& caption, const QIcon& picture,
+                 const QRect& geometry, QWidget* parent, int pictureMargin = NoMargin);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int pictureMargin_;
+};

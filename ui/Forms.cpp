@@ -1,0 +1,6 @@
+#include "Forms.h"
+
+Forms::Forms()
+{
+    Bandivo.setDialogs({&AboutBox, &ColourSelector, &ToleranceSelector, &SetupBox});
+}

@@ -1,0 +1,265 @@
+#include "Main.h"
+
+#include "About.h"
+#include "BitmapButton.h"
+#include "Colours.h"
+#include "Controls.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "Placement.h"
+#include "Setup.h"
+#include "Shape.h"
+#include "Toleranc.h"
+#include "ValueEdit.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int FormFontSize = 11;
+constexpr int TextFontSize = 13;
+constexpr colourcode::Colour Olive = 0x008080;
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFrame* MakePanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(8, 8, 393, 137);
+    return panel;
+}
+
+Shape* MakeBand(const QString& name, int left, const QString& hint, colourcode::Colour fill,
+                QWidget* parent)
+{
+    auto* band = new Shape(name, {left, 8, 40, 90}, fill, parent);
+    band->setToolTip(hint);
+    return band;
+}
+
+ValueEdit* MakeValueEdit(QWidget* parent)
+{
+    auto* edit = new ValueEdit(parent);
+    edit->setObjectName(QStringLiteral("EditValue"));
+    edit->setGeometry(108, 106, 49, 21);
+    edit->setFont(UiFont(TextFontSize));
+    edit->setToolTip(TBandivo::tr("Edit resistor value"));
+    edit->setTypingLimit(4);
+    // A placeholder the start-up step replaces before the window is first painted.
+    edit->setProgramText(QStringLiteral("12345"));
+    return edit;
+}
+
+BitmapButton* MakeButton(const QString& name, const QString& caption, const QIcon& picture,
+                         const QRect& geometry, const QString& hint, QWidget* parent)
+{
+    auto* button = new BitmapButton(name, caption, picture, geometry, parent);
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
+TBandivo::TBandivo(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , Panel1(MakePanel(this))
+    , Leg1(new Shape(QStringLiteral("Leg1"), {8, 48, 41, 9}, colourcode::Black, Panel1))
+    , Body(new Shape(QStringLiteral("Body"), {48, 8, 297, 90}, Olive, Panel1))
+    , Band1(MakeBand(QStringLiteral("Band1"), 64, tr("Band 1 - Click to change colour"),
+                     colourcode::Red, Panel1))
+    , Band2(MakeBand(QStringLiteral("Band2"), 112, tr("Band 2 - Click to change colour"),
+                     colourcode::Red, Panel1))
+    , Band3(MakeBand(QStringLiteral("Band3"), 160, tr("Band 3 - Click to change colour"),
+                     colourcode::Red, Panel1))
+    , Band4(MakeBand(QStringLiteral("Band4"), 208, tr("Band 4 - Click to change colour"),
+                     colourcode::Red, Panel1))
+    , ToleranceBand(MakeBand(QStringLiteral("ToleranceBand"), 288,
+                             tr("Tolerance Band - Click to change colour"), colourcode::Yellow,
+                             Panel1))
+    , Leg2(new Shape(QStringLiteral("Leg2"), {344, 48, 41, 9}, colourcode::Black, Panel1))
+    , ResistorValue(MakeLabel(QStringLiteral("ResistorValue"), tr("Resistor &Value"),
+                              {8, 108, 88, 16}, TextFontSize, Panel1))
+    , EditValue(MakeValueEdit(Panel1))
+    , Percent(
+          MakeLabel(QStringLiteral("Percent"), tr("%"), {374, 108, 12, 16}, TextFontSize, Panel1))
+    , ResistorTolerance(MakeLabel(QStringLiteral("ResistorTolerance"), tr("Resistor Tolerance"),
+                                  {235, 108, 115, 16}, TextFontSize, Panel1))
+    // "10", the widest figure, sizes the label; the start-up step replaces it.
+    , ToleranceDisplay(MakeLabel(QStringLiteral("ToleranceDisplay"), QStringLiteral("10"),
+                                 {357, 108, 14, 16}, TextFontSize, Panel1,
+                                 Qt::AlignRight | Qt::AlignVCenter))
+    , Label1(MakeLabel(QStringLiteral("Label1"), QStringLiteral("\u03A9"), {164, 108, 10, 16},
+                       TextFontSize, Panel1, Qt::AlignRight | Qt::AlignVCenter))
+    , bExit(MakeButton(QStringLiteral("bExit"), tr("&Exit"), Pictures::exitPicture(),
+                       {408, 104, 81, 32}, tr("Close Bandivo"), this))
+    , bSetup(MakeButton(QStringLiteral("bSetup"), tr("&Setup"), Pictures::setupPicture(),
+                        {408, 60, 81, 34}, tr("Setup resistor type"), this))
+    , bAbout(MakeButton(QStringLiteral("bAbout"), tr("&About"), Pictures::aboutPicture(),
+                        {408, 16, 81, 34}, tr("Display about box"), this))
+{
+    setObjectName(QStringLiteral("Bandivo"));
+    setWindowTitle(tr("Bandivo"));
+    setWindowIcon(Pictures::programIcon());
+    setFixedSize(495, 154);
+    setFont(UiFont(FormFontSize));
+
+    Band4->hide();
+    // The labels beside the field lead to it, though only "Resistor Value" has an accelerator.
+    for (QLabel* label : {ResistorValue, ResistorTolerance, ToleranceDisplay, Label1}) {
+        label->setBuddy(EditValue);
+    }
+    setTabOrder(EditValue, bExit);
+    setTabOrder(bExit, bSetup);
+    setTabOrder(bSetup, bAbout);
+
+    connect(EditValue, &QLineEdit::textChanged, this, &TBandivo::EditValueChange);
+    for (const colourcode::Band band : {colourcode::Band::Band1, colourcode::Band::Band2,
+                                        colourcode::Band::Band3, colourcode::Band::Band4}) {
+        connect(shapeOf(band), &Shape::pressed, this, [this, band] { BandMouseDown(band); });
+    }
+    connect(ToleranceBand, &Shape::pressed, this, &TBandivo::ToleranceBandMouseDown);
+    connect(bSetup, &QPushButton::clicked, this, &TBandivo::SetupButtonClick);
+    connect(bAbout, &QPushButton::clicked, this, &TBandivo::AboutButtonClick);
+    connect(bExit, &QPushButton::clicked, this, &TBandivo::ExitButtonClick);
+}
+
+void TBandivo::showEvent(QShowEvent* event)
+{
+    // The start-up step runs on the first showing, before the first paint, so the placeholders
+    // are never seen. Activation cannot serve: without a window manager, or under one that
+    // prevents focus stealing, the window may never be activated, and closing a dialog
+    // activates it again.
+    if (!startedUp_) {
+        startedUp_ = true;
+        CentreOnScreenOnce(*this);
+        FormActivate();
+    }
+    QWidget::showEvent(event);
+}
+
+void TBandivo::FormActivate()
+{
+    resistor_.FormActivate();
+}
+
+void TBandivo::EditValueChange()
+{
+    resistor_.EditValueChange();
+}
+
+void TBandivo::BandMouseDown(colourcode::Band band)
+{
+    TColourSelector& dialog = *dialogs_.colours;
+    dialog.setSelectedIndex(colourcode::ColourToDigit(shapeOf(band)->fillColour()));
+    if (dialog.exec() == QDialog::Accepted) {
+        resistor_.DigitChoice(band, dialog.selectedIndex());
+    }
+}
+
+void TBandivo::ToleranceBandMouseDown()
+{
+    TToleranceSelector& dialog = *dialogs_.tolerances;
+    dialog.setSelectedIndex(colourcode::ColourToTolerance(ToleranceBand->fillColour()));
+    if (dialog.exec() == QDialog::Accepted) {
+        resistor_.ToleranceChoice(dialog.selectedIndex());
+    }
+}
+
+void TBandivo::SetupButtonClick()
+{
+    TSetupBox& dialog = *dialogs_.setup;
+    dialog.setSelectedIndex(resistor_.bandCount() - 4);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    resistor_.TypeChoice(accepted, dialog.selectedIndex());
+}
+
+void TBandivo::AboutButtonClick() const
+{
+    dialogs_.about->exec();
+}
+
+void TBandivo::ExitButtonClick()
+{
+    close();
+}
+
+Shape* TBandivo::shapeOf(colourcode::Band band) const
+{
+    switch (band) {
+    case colourcode::Band::Band1:
+        return Band1;
+    case colourcode::Band::Band2:
+        return Band2;
+    case colourcode::Band::Band3:
+        return Band3;
+    case colourcode::Band::Band4:
+        break;
+    }
+    return Band4;
+}
+
+colourcode::Colour TBandivo::bandColour(colourcode::Band band) const
+{
+    return shapeOf(band)->fillColour();
+}
+
+void TBandivo::setBandColour(colourcode::Band band, colourcode::Colour colour)
+{
+    shapeOf(band)->setFillColour(colour);
+}
+
+void TBandivo::setBand4Visible(bool visible)
+{
+    Band4->setVisible(visible);
+}
+
+colourcode::Colour TBandivo::toleranceBandColour() const
+{
+    return ToleranceBand->fillColour();
+}
+
+void TBandivo::setToleranceBandColour(colourcode::Colour colour)
+{
+    ToleranceBand->setFillColour(colour);
+}
+
+void TBandivo::setToleranceCaption(std::string_view caption)
+{
+    ToleranceDisplay->setText(FromUtf8(caption));
+}
+
+std::string TBandivo::valueText() const
+{
+    return EditValue->text().toStdString();
+}
+
+void TBandivo::setValueText(std::string_view text)
+{
+    EditValue->setProgramText(FromUtf8(text));
+}
+
+bool TBandivo::valueModified() const
+{
+    return EditValue->userModified();
+}
+
+void TBandivo::setValueTypingLimit(int characters)
+{
+    EditValue->setTypingLimit(characters);
+}
+
+void TBandivo::showWarning(std::string_view message)
+{
+    QMessageBox warning(QMessageBox::Warning, tr("Warning"), FromUtf8(message), QMessageBox::Ok,
+                        this);
+    warning.exec();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// Bandivo's main window.
+//
+// Architecture: the colour-code rules live in colourcode::Resistor, plain C++ with no toolkit
+// header. TBandivo owns one Resistor and implements colourcode::ResistorControls over its
+// widgets, so the rules read and write the band colours, the value field and the tolerance
+// caption directly; the widgets are the only record of the resistor's state. Each handler
+// below gathers what the user did (a typed text, a choice accepted in one of the selection
+// dialogs) and hands it to the Resistor, which paints the bands and recomposes the text.
+// The dialogs are created once by the application (see Forms) and reused for every showing.
+
+#include "colourcode.h"
+
+#include <QWidget>
+
+class BitmapButton;
+class QFrame;
+class QLabel;
+class Shape;
+class ValueEdit;
+class TAboutBox;
+class TColourSelector;
+class TToleranceSelector;
+class TSetupBox;
+
+class TBandivo : public QWidget, private colourcode::ResistorControls {
+    Q_OBJECT
+
+public:
+    struct Dialogs {
+        TAboutBox* about;
+        TColourSelector* colours;
+        TToleranceSelector* tolerances;
+        TSetupBox* setup;
+    };
+
+    explicit TBandivo(QWidget* parent = nullptr);
+
+    void setDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ExitButtonClick();
+    void AboutButtonClick() const;
+    void BandMouseDown(colourcode::Band band);
+    void ToleranceBandMouseDown();
+    void SetupButtonClick();
+    void FormActivate();
+    void EditValueChange();
+
+    [[nodiscard]] Shape* shapeOf(colourcode::Band band) const;
+
+    // colourcode::ResistorControls
+    [[nodiscard]] colourcode::Colour bandColour(colourcode::Band band) const override;
+    void setBandColour(colourcode::Band band, colourcode::Colour colour) override;
+    void setBand4Visible(bool visible) override;
+    [[nodiscard]] colourcode::Colour toleranceBandColour() const override;
+    void setToleranceBandColour(colourcode::Colour colour) override;
+    void setToleranceCaption(std::string_view caption) override;
+    [[nodiscard]] std::string valueText() const override;
+    void setValueText(std::string_view text) override;
+    [[nodiscard]] bool valueModified() const override;
+    void setValueTypingLimit(int characters) override;
+    void showWarning(std::string_view message) override;
+
+    QFrame* Panel1;
+    Shape* Leg1;
+    Shape* Body;
+    Shape* Band1;
+    Shape* Band2;
+    Shape* Band3;
+    Shape* Band4;
+    Shape* ToleranceBand;
+    Shape* Leg2;
+    QLabel* ResistorValue;
+    ValueEdit* EditValue;
+    QLabel* Percent;
+    QLabel* ResistorTolerance;
+    QLabel* ToleranceDisplay;
+    QLabel* Label1;
+    BitmapButton* bExit;
+    BitmapButton* bSetup;
+    BitmapButton* bAbout;
+
+    colourcode::Resistor resistor_{*this};
+    Dialogs dialogs_{};
+    bool startedUp_ = false;
+};

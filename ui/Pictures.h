@@ -1,0 +1,29 @@
+#pragma once
+
+// The program's pictures, drawn by its own code. Each is a vector drawing behind a QIcon, so it
+// stays sharp at any size and on any screen scale; a disabled control shows it greyed out.
+
+#include <QIcon>
+
+namespace Pictures {
+
+// A resistor: the program and window icon, designed at 32 x 32. It keeps clear of the bottom six
+// rows, which the About box hides.
+QIcon programIcon();
+
+// A small resistor for the About command, designed at 16 x 16. When disabled it shows nothing.
+QIcon aboutPicture();
+
+// A hammer, a screwdriver and a spanner for the set-up command, designed at 16 x 16.
+QIcon setupPicture();
+
+// An open door for leaving the program, designed at 16 x 16.
+QIcon exitPicture();
+
+// A green check mark for accepting, designed at 16 x 16.
+QIcon okPicture();
+
+// A red cross for cancelling, designed at 16 x 16.
+QIcon cancelPicture();
+
+} // namespace Pictures

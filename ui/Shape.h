@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tables.h"
+
+#include <QWidget>
+
+// A plain filled rectangle with a one-pixel black outline: a band, the body or a leg of the
+// drawn resistor. A band's fill colour is the only record of its digit.
+class Shape : public QWidget {
+    Q_OBJECT
+
+public:
+    Shape(const QString& name, const QRect& geometry, colourcode::Colour fill, QWidget* parent);
+
+    [[nodiscard]] colourcode::Colour fillColour() const { return fill_; }
+    void setFillColour(colourcode::Colour colour);
+
+signals:
+    // Any mouse button.
+    void pressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    colourcode::Colour fill_;
+};
+
+// A colour value (0x00BBGGRR) as Qt's colour.
+QColor ToQColor(colourcode::Colour colour);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "SelectionDialog.h"
+
+// Offers the four tolerance colours; item t is tolerance index t.
+class TToleranceSelector : public SelectionDialog {
+    Q_OBJECT
+
+public:
+    explicit TToleranceSelector(QWidget* parent = nullptr);
+
+    RadioGroup* const ColourGroup = radioGroup();
+};

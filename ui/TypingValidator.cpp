@@ -1,0 +1,54 @@
+#include "TypingValidator.h"
+
+#include <QList>
+#include <QStringView>
+
+namespace {
+
+qsizetype CharacterCount(QStringView text)
+{
+    return text.toUcs4().size();
+}
+
+} // namespace
+
+QValidator::State TypingValidator::validate(QString& input, int& position) const
+{
+    if (input == current_) {
+        return Acceptable;
+    }
+    QList<uint> characters = input.toUcs4();
+    auto cursor = CharacterCount(QStringView(input).left(position));
+    for (uint& character : characters) {
+        character = QChar::toUpper(character);
+    }
+
+    const auto length = characters.size();
+    const auto previousLength = CharacterCount(current_);
+    if (length > limit_ && length >= previousLength) {
+        if (previousLength > limit_) {
+            // Already past the limit (a long composed value): only shortening is allowed.
+            return Invalid;
+        }
+        // What was just inserted ends at the cursor: drop its tail beyond the limit.
+        const auto excess = length - limit_;
+        if (cursor < excess) {
+            return Invalid;
+        }
+        characters.remove(cursor - excess, excess);
+        cursor -= excess;
+    }
+
+    const auto textOf = [&characters](qsizetype count) {
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), count);
+    };
+    QString shaped = textOf(characters.size());
+    if (shaped == current_) {
+        // Nothing of the insertion fitted: refuse it, so no change is reported at all.
+        return Invalid;
+    }
+    position = static_cast<int>(textOf(cursor).size());
+    input = shaped;
+    current_ = shaped;
+    return Acceptable;
+}

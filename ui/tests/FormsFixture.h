@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Forms.h"
+#include "Shape.h"
+#include "ValueEdit.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+// The radio item of a dialog that carries this caption.
+inline QRadioButton* Item(QWidget& dialog, const QString& caption)
+{
+    for (auto* item : dialog.findChildren<QRadioButton*>()) {
+        if (item->text() == caption) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// Types each character of the text as a key press of its own; unlike QTest::keyClicks this
+// also types characters beyond Latin-1, such as an emoji.
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&character, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// The five forms as the program creates them, with the main window shown, and ways to reach
+// their controls by the names the program gives them.
+class FormsFixture {
+public:
+    void open()
+    {
+        forms_ = std::make_unique<Forms>();
+        forms_->Bandivo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&forms_->Bandivo));
+    }
+    void close() { forms_.reset(); }
+
+    [[nodiscard]] Forms& forms() const { return *forms_; }
+    [[nodiscard]] TBandivo& window() const { return forms_->Bandivo; }
+
+    template <typename Control = QWidget> Control* control(const char* name) const
+    {
+        return window().findChild<Control*>(QString::fromLatin1(name));
+    }
+    [[nodiscard]] Shape* band(const char* name) const { return control<Shape>(name); }
+    [[nodiscard]] ValueEdit* edit() const { return control<ValueEdit>("EditValue"); }
+    [[nodiscard]] QString toleranceFigure() const
+    {
+        return control<QLabel>("ToleranceDisplay")->text();
+    }
+
+private:
+    std::unique_ptr<Forms> forms_;
+};
