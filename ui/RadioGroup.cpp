@@ -4,7 +4,31 @@
 
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QProxyStyle>
 #include <QRadioButton>
+
+namespace {
+
+constexpr int ItemMargin = 2;
+constexpr int LabelSpacing = 3;
+
+// The windows' captions were sized for a narrower typeface than any Linux desktop has; a tighter
+// gap between indicator and caption lets "10% Silver" fit its column whole.
+class CompactRadioStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing) {
+            return LabelSpacing;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 // The group owns its layout as it owns the items; the analyzer cannot follow Qt's parents.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
@@ -13,11 +37,18 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
     : QGroupBox(caption, parent)
 {
     setObjectName(name);
+    auto* style = new CompactRadioStyle;
+    style->setParent(this);
     auto* layout = new QGridLayout(this);
+    // The style's roomy margins would clip the captions in groups this small.
+    layout->setContentsMargins(ItemMargin, 0, 0, 0);
+    layout->setHorizontalSpacing(0);
+    layout->setVerticalSpacing(0);
     const auto count = static_cast<int>(items.size());
     const int rows = (count + columns - 1) / columns;
     for (int index = 0; index < count; ++index) {
         auto* item = new QRadioButton(items.at(index), this);
+        item->setStyle(style);
         buttons_.addButton(item, index);
         layout->addWidget(item, index % rows, index / rows);
     }

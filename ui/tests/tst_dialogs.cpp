@@ -464,6 +464,7 @@ void TestDialogs::dialogsMatchTheirLayouts()
             QRadioButton* item = Item(shown, layout.items.at(index));
             QVERIFY2(item != nullptr, qPrintable(layout.items.at(index)));
             QVERIFY(group->rect().contains(item->geometry()));
+            QVERIFY2(item->width() >= item->sizeHint().width(), "the caption is not clipped");
             const int columnTop = index / rows * rows;
             QRadioButton* top = Item(shown, layout.items.at(columnTop));
             QRadioButton* first = Item(shown, layout.items.at(index % rows));
