@@ -4,6 +4,8 @@
 
 BANDIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BANDIVO_BUILD_DIR=${BANDIVO_BUILD_DIR:-$BANDIVO_ROOT/build}
+# shellcheck source=packages.sh
+source "$BANDIVO_ROOT/scripts/packages.sh"
 
 bandivo_packages=(
     g++ cmake ninja-build pkg-config
@@ -11,29 +13,6 @@ bandivo_packages=(
     qt6-base-dev fonts-liberation2
     xvfb xauth x11-utils
 )
-
-bandivo_as_root() {
-    if [ "$(id -u)" -eq 0 ]; then
-        "$@"
-    else
-        sudo "$@"
-    fi
-}
-
-bandivo_install_missing() {
-    local missing=() package
-    for package in "${bandivo_packages[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$package")
-        fi
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        bandivo_as_root apt-get update
-        bandivo_as_root env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
-}
 
 bandivo_build() {
     if [ -n "${BANDIVO_CMAKE_ARGS:-}" ] || [ ! -f "$BANDIVO_BUILD_DIR/CMakeCache.txt" ]; then
@@ -43,5 +22,5 @@ bandivo_build() {
     cmake --build "$BANDIVO_BUILD_DIR"
 }
 
-bandivo_install_missing
+bandivo_install_missing "${bandivo_packages[@]}"
 bandivo_build

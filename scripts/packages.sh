@@ -1,0 +1,26 @@
+# Sourced by the scripts that need Debian packages: installs those that are missing, with sudo
+# when not run as root, and does nothing when all are there.
+
+bandivo_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# Usage: bandivo_install_missing PACKAGE...
+bandivo_install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        bandivo_as_root apt-get update
+        bandivo_as_root env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
