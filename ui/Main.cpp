@@ -12,6 +12,8 @@
 #include "Toleranc.h"
 #include "ValueEdit.h"
 
+#include <array>
+
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,6 +23,9 @@ namespace {
 constexpr int FormFontSize = 11;
 constexpr int TextFontSize = 13;
 constexpr colourcode::Colour Olive = 0x008080;
+constexpr std::array<colourcode::Band, 4> AllBands = {
+    colourcode::Band::Band1, colourcode::Band::Band2, colourcode::Band::Band3,
+    colourcode::Band::Band4};
 
 QString FromUtf8(std::string_view text)
 {
@@ -36,12 +41,38 @@ QFrame* MakePanel(QWidget* parent)
     return panel;
 }
 
-Shape* MakeBand(const QString& name, int left, const QString& hint, colourcode::Colour fill,
-                QWidget* parent)
+Shape* MakeDrawing(const QString& name, const QRect& geometry, colourcode::Colour fill,
+                   const QString& accessibleName, QWidget* parent)
 {
-    auto* band = new Shape(name, {left, 8, 40, 90}, fill, parent);
+    auto* shape = new Shape(Shape::Kind::Drawing, name, geometry, fill, parent);
+    shape->setAccessibleName(accessibleName);
+    return shape;
+}
+
+Shape* MakeBand(const QString& name, int left, const QString& hint, const QString& accessibleName,
+                colourcode::Colour fill, QWidget* parent)
+{
+    auto* band = new Shape(Shape::Kind::Band, name, {left, 8, 40, 90}, fill, parent);
     band->setToolTip(hint);
+    band->setAccessibleName(accessibleName);
     return band;
+}
+
+// The colour names a screen reader gives for the bands, as the selection dialogs list them.
+QString DigitColourName(colourcode::Colour colour)
+{
+    const std::array<QString, 10> names = {
+        TBandivo::tr("Black"),  TBandivo::tr("Brown"), TBandivo::tr("Red"),  TBandivo::tr("Orange"),
+        TBandivo::tr("Yellow"), TBandivo::tr("Green"), TBandivo::tr("Blue"), TBandivo::tr("Violet"),
+        TBandivo::tr("Grey"),   TBandivo::tr("White")};
+    return names.at(static_cast<std::size_t>(colourcode::ColourToDigit(colour)));
+}
+
+QString ToleranceColourName(colourcode::Colour colour)
+{
+    const std::array<QString, 4> names = {TBandivo::tr("Brown"), TBandivo::tr("Red"),
+                                          TBandivo::tr("Gold"), TBandivo::tr("Silver")};
+    return names.at(static_cast<std::size_t>(colourcode::ColourToTolerance(colour)));
 }
 
 ValueEdit* MakeValueEdit(QWidget* parent)
@@ -72,20 +103,23 @@ TBandivo::TBandivo(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
     , Panel1(MakePanel(this))
-    , Leg1(new Shape(QStringLiteral("Leg1"), {8, 48, 41, 9}, colourcode::Black, Panel1))
-    , Body(new Shape(QStringLiteral("Body"), {48, 8, 297, 90}, Olive, Panel1))
+    , Leg1(MakeDrawing(QStringLiteral("Leg1"), {8, 48, 41, 9}, colourcode::Black, tr("Lead"),
+                       Panel1))
+    , Body(
+          MakeDrawing(QStringLiteral("Body"), {48, 8, 297, 90}, Olive, tr("Resistor body"), Panel1))
     , Band1(MakeBand(QStringLiteral("Band1"), 64, tr("Band 1 - Click to change colour"),
-                     colourcode::Red, Panel1))
+                     tr("Band 1"), colourcode::Red, Panel1))
     , Band2(MakeBand(QStringLiteral("Band2"), 112, tr("Band 2 - Click to change colour"),
-                     colourcode::Red, Panel1))
+                     tr("Band 2"), colourcode::Red, Panel1))
     , Band3(MakeBand(QStringLiteral("Band3"), 160, tr("Band 3 - Click to change colour"),
-                     colourcode::Red, Panel1))
+                     tr("Band 3"), colourcode::Red, Panel1))
     , Band4(MakeBand(QStringLiteral("Band4"), 208, tr("Band 4 - Click to change colour"),
-                     colourcode::Red, Panel1))
+                     tr("Band 4"), colourcode::Red, Panel1))
     , ToleranceBand(MakeBand(QStringLiteral("ToleranceBand"), 288,
-                             tr("Tolerance Band - Click to change colour"), colourcode::Yellow,
-                             Panel1))
-    , Leg2(new Shape(QStringLiteral("Leg2"), {344, 48, 41, 9}, colourcode::Black, Panel1))
+                             tr("Tolerance Band - Click to change colour"), tr("Tolerance Band"),
+                             colourcode::Yellow, Panel1))
+    , Leg2(MakeDrawing(QStringLiteral("Leg2"), {344, 48, 41, 9}, colourcode::Black, tr("Lead"),
+                       Panel1))
     , ResistorValue(MakeLabel(QStringLiteral("ResistorValue"), tr("Resistor &Value"),
                               {8, 108, 88, 16}, TextFontSize, Panel1))
     , EditValue(MakeValueEdit(Panel1))
@@ -113,6 +147,14 @@ TBandivo::TBandivo(QWidget* parent)
     setFont(UiFont(FormFontSize));
 
     Band4->hide();
+    Panel1->setAccessibleName(tr("Resistor"));
+    EditValue->setAccessibleName(tr("Resistor Value"));
+    Label1->setAccessibleName(tr("ohms"));
+    for (const colourcode::Band band : AllBands) {
+        shapeOf(band)->setAccessibleDescription(DigitColourName(shapeOf(band)->fillColour()));
+    }
+    ToleranceBand->setAccessibleDescription(ToleranceColourName(ToleranceBand->fillColour()));
+    ToleranceDisplay->setAccessibleDescription(tr("Resistor Tolerance"));
     // The labels beside the field lead to it, though only "Resistor Value" has an accelerator.
     for (QLabel* label : {ResistorValue, ResistorTolerance, ToleranceDisplay, Label1}) {
         label->setBuddy(EditValue);
@@ -122,8 +164,7 @@ TBandivo::TBandivo(QWidget* parent)
     setTabOrder(bSetup, bAbout);
 
     connect(EditValue, &QLineEdit::textChanged, this, &TBandivo::EditValueChange);
-    for (const colourcode::Band band : {colourcode::Band::Band1, colourcode::Band::Band2,
-                                        colourcode::Band::Band3, colourcode::Band::Band4}) {
+    for (const colourcode::Band band : AllBands) {
         connect(shapeOf(band), &Shape::pressed, this, [this, band] { BandMouseDown(band); });
     }
     connect(ToleranceBand, &Shape::pressed, this, &TBandivo::ToleranceBandMouseDown);
@@ -215,6 +256,7 @@ colourcode::Colour TBandivo::bandColour(colourcode::Band band) const
 void TBandivo::setBandColour(colourcode::Band band, colourcode::Colour colour)
 {
     shapeOf(band)->setFillColour(colour);
+    shapeOf(band)->setAccessibleDescription(DigitColourName(colour));
 }
 
 void TBandivo::setBand4Visible(bool visible)
@@ -230,11 +272,14 @@ colourcode::Colour TBandivo::toleranceBandColour() const
 void TBandivo::setToleranceBandColour(colourcode::Colour colour)
 {
     ToleranceBand->setFillColour(colour);
+    ToleranceBand->setAccessibleDescription(ToleranceColourName(colour));
 }
 
 void TBandivo::setToleranceCaption(std::string_view caption)
 {
     ToleranceDisplay->setText(FromUtf8(caption));
+    // Read out with its unit, which stands in a label of its own on the screen.
+    ToleranceDisplay->setAccessibleName(tr("%1 %").arg(ToleranceDisplay->text()));
 }
 
 std::string TBandivo::valueText() const

@@ -1,5 +1,7 @@
 #include "Shape.h"
 
+#include "ShapeAccessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,10 +12,13 @@ QColor ToQColor(colourcode::Colour colour)
             static_cast<int>((colour >> 16U) & byte)};
 }
 
-Shape::Shape(const QString& name, const QRect& geometry, colourcode::Colour fill, QWidget* parent)
+Shape::Shape(Kind kind, const QString& name, const QRect& geometry, colourcode::Colour fill,
+             QWidget* parent)
     : QWidget(parent)
+    , kind_(kind)
     , fill_(fill)
 {
+    InstallShapeAccessibility();
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -37,8 +42,15 @@ void Shape::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(area.adjusted(1, 1, -1, -1), ToQColor(fill_));
 }
 
+void Shape::press()
+{
+    if (kind_ == Kind::Band) {
+        emit pressed();
+    }
+}
+
 void Shape::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    emit pressed();
+    press();
 }

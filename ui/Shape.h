@@ -10,7 +10,16 @@ class Shape : public QWidget {
     Q_OBJECT
 
 public:
-    Shape(const QString& name, const QRect& geometry, colourcode::Colour fill, QWidget* parent);
+    // A band reacts to presses, of the mouse or of assistive technology; the body and the leads
+    // are only drawn.
+    enum class Kind { Drawing, Band };
+
+    Shape(Kind kind, const QString& name, const QRect& geometry, colourcode::Colour fill,
+          QWidget* parent);
+
+    [[nodiscard]] Kind kind() const { return kind_; }
+    // What a mouse press on a band does.
+    void press();
 
     [[nodiscard]] colourcode::Colour fillColour() const { return fill_; }
     void setFillColour(colourcode::Colour colour);
@@ -24,6 +33,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    Kind kind_;
     colourcode::Colour fill_;
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class Shape;
+
+// What a screen reader sees of a shape: a band is a button, named after the band and described
+// by its colour, whose press action does what a mouse press does; the body and the leads are
+// graphics.
+class ShapeAccessible : public QAccessibleWidget {
+public:
+    explicit ShapeAccessible(Shape* shape);
+
+    [[nodiscard]] QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+private:
+    [[nodiscard]] Shape* shape() const;
+};
+
+// Lets Qt's accessibility create a ShapeAccessible for every Shape. Safe to call repeatedly.
+void InstallShapeAccessibility();

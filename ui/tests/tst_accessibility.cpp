@@ -1,0 +1,223 @@
+#include "FormsFixture.h"
+#include "ModalScript.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString Name(QObject* object)
+{
+    return Accessible(object)->text(QAccessible::Name);
+}
+
+QString Description(QObject* object)
+{
+    return Accessible(object)->text(QAccessible::Description);
+}
+
+// The names of everything inside, depth first, as a screen reader walks a window.
+QStringList NamesWithin(QAccessibleInterface* accessible)
+{
+    QStringList names;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        names.append(child->text(QAccessible::Name));
+        names.append(NamesWithin(child));
+    }
+    return names;
+}
+
+// Presses a control the way a screen reader does, through its accessible press action.
+bool PressAccessibly(QObject* object)
+{
+    QAccessibleActionInterface* actions = Accessible(object)->actionInterface();
+    if (actions == nullptr ||
+        !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        return false;
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+} // namespace
+
+// What a screen reader finds in the windows, read through Qt's accessibility interfaces.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixture_.open(); }
+    void cleanup() { fixture_.close(); }
+
+    void mainWindowControlsHaveNamesAndRoles_data();
+    void mainWindowControlsHaveNamesAndRoles();
+    void descriptionsFollowTheColours();
+    void pressActionOpensTheBandsDialog();
+    void drawingsAndTheHiddenBandOfferNoPress();
+    void dialogsAndWarningsReadTheirOwnTexts();
+
+private:
+    FormsFixture fixture_;
+};
+
+void TestAccessibility::mainWindowControlsHaveNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("Band1") << "Band1" << QAccessible::Button << "Band 1"
+                           << "Red";
+    QTest::newRow("Band2") << "Band2" << QAccessible::Button << "Band 2"
+                           << "Red";
+    QTest::newRow("Band3") << "Band3" << QAccessible::Button << "Band 3"
+                           << "Red";
+    QTest::newRow("Band4") << "Band4" << QAccessible::Button << "Band 4"
+                           << "Red";
+    QTest::newRow("ToleranceBand") << "ToleranceBand" << QAccessible::Button << "Tolerance Band"
+                                   << "Gold";
+    QTest::newRow("Body") << "Body" << QAccessible::Graphic << "Resistor body"
+                          << "";
+    QTest::newRow("Leg1") << "Leg1" << QAccessible::Graphic << "Lead"
+                          << "";
+    // Where no description is set, the hint serves.
+    QTest::newRow("EditValue") << "EditValue" << QAccessible::EditableText << "Resistor Value"
+                               << "Edit resistor value";
+    QTest::newRow("ToleranceDisplay") << "ToleranceDisplay" << QAccessible::StaticText << "5 %"
+                                      << "Resistor Tolerance";
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "ohms"
+                            << "";
+    QTest::newRow("bAbout") << "bAbout" << QAccessible::Button << "About"
+                            << "Display about box";
+    QTest::newRow("bSetup") << "bSetup" << QAccessible::Button << "Setup"
+                            << "Setup resistor type";
+    QTest::newRow("bExit") << "bExit" << QAccessible::Button << "Exit"
+                           << "Close Bandivo";
+}
+
+void TestAccessibility::mainWindowControlsHaveNamesAndRoles()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QWidget* widget = fixture_.window().findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface* accessible = Accessible(widget);
+    QVERIFY(accessible != nullptr && accessible->isValid());
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(Name(fixture_.edit()), QStringLiteral("Resistor Value"));
+}
+
+void TestAccessibility::descriptionsFollowTheColours()
+{
+    ValueEdit* edit = fixture_.edit();
+    edit->selectAll();
+    TypeText(edit, QStringLiteral("47K"));
+    QCOMPARE(Description(fixture_.band("Band1")), QStringLiteral("Yellow"));
+    QCOMPARE(Description(fixture_.band("Band2")), QStringLiteral("Violet"));
+    QCOMPARE(Description(fixture_.band("Band3")), QStringLiteral("Orange"));
+    QCOMPARE(Accessible(edit)->text(QAccessible::Value), QStringLiteral("47K"));
+
+    ModalScript script;
+    script.then([](QWidget& dialog) {
+        QTest::mouseClick(Item(dialog, QStringLiteral("10% Silver")), Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    script.run([this] { QTest::mouseClick(fixture_.band("ToleranceBand"), Qt::LeftButton); });
+    QCOMPARE(Description(fixture_.band("ToleranceBand")), QStringLiteral("Silver"));
+    QCOMPARE(Name(fixture_.control<QWidget>("ToleranceDisplay")), QStringLiteral("10 %"));
+}
+
+void TestAccessibility::pressActionOpensTheBandsDialog()
+{
+    QStringList titles;
+    ModalScript script;
+    script.then([&titles](QWidget& dialog) {
+        titles.append(dialog.windowTitle());
+        QTest::mouseClick(Item(dialog, QStringLiteral("3 Orange")), Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    script.then([&titles](QWidget& dialog) {
+        titles.append(dialog.windowTitle());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    script.run([this] {
+        QVERIFY(PressAccessibly(fixture_.band("Band3")));
+        QVERIFY(PressAccessibly(fixture_.band("ToleranceBand")));
+    });
+
+    QCOMPARE(titles, QStringList({QStringLiteral("Colour Selector"),
+                                  QStringLiteral("Tolerance Selector")}));
+    QCOMPARE(fixture_.edit()->text(), QStringLiteral("22K"));
+    QCOMPARE(Description(fixture_.band("Band3")), QStringLiteral("Orange"));
+}
+
+void TestAccessibility::drawingsAndTheHiddenBandOfferNoPress()
+{
+    ModalScript script;
+    script.run([this] {
+        for (const char* name : {"Body", "Leg1", "Leg2", "Band4"}) {
+            QVERIFY2(!PressAccessibly(fixture_.band(name)), name);
+        }
+    });
+    QCOMPARE(script.unexpected(), 0);
+    QVERIFY(Accessible(fixture_.band("Band4"))->state().invisible);
+}
+
+void TestAccessibility::dialogsAndWarningsReadTheirOwnTexts()
+{
+    QStringList read;
+    ModalScript script;
+    script.then([&read](QWidget& dialog) {
+        for (const char* item : {"2 Red", "7 Violet"}) {
+            QAccessibleInterface* radio = Accessible(Item(dialog, QString::fromLatin1(item)));
+            QCOMPARE(radio->role(), QAccessible::RadioButton);
+            read.append(radio->text(QAccessible::Name));
+        }
+        QVERIFY(Accessible(Item(dialog, QStringLiteral("2 Red")))->state().checked);
+        for (const char* button : {"OKBtn", "CancelBtn"}) {
+            QAccessibleInterface* accessible =
+                Accessible(dialog.findChild<QPushButton*>(QString::fromLatin1(button)));
+            QCOMPARE(accessible->role(), QAccessible::Button);
+            read.append(accessible->text(QAccessible::Name));
+        }
+        QTest::mouseClick(Item(dialog, QStringLiteral("7 Violet")), Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    script.then([&read](QWidget& warning) {
+        QVERIFY(qobject_cast<QMessageBox*>(&warning) != nullptr);
+        QAccessibleInterface* accessible = Accessible(&warning);
+        read.append(accessible->text(QAccessible::Name));
+        const QStringList texts = NamesWithin(accessible);
+        QVERIFY2(texts.contains(QStringLiteral("Multiplier band cannot have a value greater "
+                                               "than 6")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(texts.contains(QStringLiteral("OK")));
+        QTest::keyClick(&warning, Qt::Key_Return);
+    });
+    script.run([this] { QVERIFY(PressAccessibly(fixture_.band("Band3"))); });
+
+    QCOMPARE(script.handled(), 2);
+    QCOMPARE(read,
+             QStringList({QStringLiteral("2 Red"), QStringLiteral("7 Violet"), QStringLiteral("OK"),
+                          QStringLiteral("Cancel"), QStringLiteral("Warning")}));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
