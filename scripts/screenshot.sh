@@ -11,7 +11,7 @@ output=${1:-$BANDIVO_ROOT/docs/screenshot.png}
 bandivo_start_xvfb
 "$BANDIVO_BUILD_DIR/app/bandivo" &
 program=$!
-trap 'kill "$program" 2>/dev/null; kill "$BANDIVO_XVFB_PID" 2>/dev/null' EXIT
+bandivo_stop_on_exit "$program"
 
 for _ in $(seq 50); do
     position=$(bandivo_window_position Bandivo bandivo)

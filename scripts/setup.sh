@@ -8,10 +8,11 @@ BANDIVO_BUILD_DIR=${BANDIVO_BUILD_DIR:-$BANDIVO_ROOT/build}
 source "$BANDIVO_ROOT/scripts/packages.sh"
 
 bandivo_packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config valgrind
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-liberation2
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils xdotool
+    dpkg-dev file desktop-file-utils appstream
 )
 
 bandivo_build() {

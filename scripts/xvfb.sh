@@ -6,7 +6,7 @@ bandivo_start_xvfb() {
     display_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     BANDIVO_XVFB_PID=$!
-    trap 'kill "$BANDIVO_XVFB_PID" 2>/dev/null' EXIT
+    bandivo_stop_on_exit
     local waited=0
     while [ ! -s "$display_file" ]; do
         if ! kill -0 "$BANDIVO_XVFB_PID" 2>/dev/null || [ $waited -ge 100 ]; then
@@ -26,4 +26,11 @@ bandivo_window_position() {
     xwininfo -root -tree 2>/dev/null |
         awk -v key="\"$title\": (\"$class\" \"$title\")" '
             index($0, key) { split($NF, at, "+"); print at[2], at[3]; exit }'
+}
+
+# Stops the given processes and the X server when the calling shell exits, however it exits.
+# Usage: bandivo_stop_on_exit [PID...]
+bandivo_stop_on_exit() {
+    # shellcheck disable=SC2064 # the process ids are fixed now
+    trap "kill $* $BANDIVO_XVFB_PID 2>/dev/null || true" EXIT
 }

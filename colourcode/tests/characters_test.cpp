@@ -1,6 +1,7 @@
 #include "characters.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ struct SplitCase {
     const char* name;
     std::string text;
     std::vector<std::string> characters;
+
+    friend std::ostream& operator<<(std::ostream& out, const SplitCase& param)
+    {
+        return out << param.name;
+    }
 };
 
 class SplitCharactersTest : public testing::TestWithParam<SplitCase> {};
