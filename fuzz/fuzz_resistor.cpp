@@ -8,6 +8,7 @@
 //                      3  type dialog closes: accepted (lowest bit), type index (signed byte)
 
 #include "bytereader.h"
+#include "characters.h"
 #include "colourcode.h"
 #include "expected.h"
 #include "plaincontrols.h"
@@ -46,6 +47,17 @@ void PrintState(const char* heading, const ControlsState& state)
         state.lastWarning.c_str());
 }
 
+// What the value field keeps of a typed text: as many whole characters as the limit allows.
+std::string AcceptedByField(std::string_view typed, int typingLimit)
+{
+    const auto characters = colourcode::SplitCharacters(typed);
+    std::string accepted;
+    for (std::size_t i = 0; i < characters.size() && static_cast<int>(i) < typingLimit; ++i) {
+        accepted += characters[i];
+    }
+    return accepted;
+}
+
 constexpr int FourBands = 4;
 constexpr int FiveBands = 5;
 
@@ -62,7 +74,8 @@ public:
     void type(std::string_view typed)
     {
         ControlsState expected = controls_.state;
-        const std::string accepted = controls_.userTypes(typed);
+        const std::string accepted = AcceptedByField(typed, controls_.state.typingLimit);
+        controls_.userTypes(accepted);
         expected.text = accepted;
         expected.modified = true;
         expected.bands = expected::BandsAfterTyping(expected.bands, bandCount_, accepted);

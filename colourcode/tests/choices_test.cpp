@@ -1,9 +1,8 @@
-#include "fakecontrols.h"
+#include "resistorfixture.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
-#include <vector>
 
 using namespace colourcode;
 
@@ -30,20 +29,21 @@ TEST_P(DigitChoice, PaintsTheBandOrWarnsAndChangesNothing)
     if (param.bandCount == 5) {
         switchToFiveBands();
     }
-    const auto bandsBefore = controls.bands;
+    const auto bandsBefore = controls.state.bands;
     const int writesBefore = controls.programTextWrites;
 
     resistor.DigitChoice(param.band, param.digit);
 
-    EXPECT_EQ(controls.text, param.text);
+    EXPECT_EQ(controls.state.text, param.text);
     if (param.warning.empty()) {
-        EXPECT_TRUE(controls.warnings.empty());
+        EXPECT_EQ(controls.state.warningCount, 0);
         EXPECT_EQ(controls.band(param.band),
                   DigitColours.at(static_cast<std::size_t>(param.digit)));
         EXPECT_EQ(controls.programTextWrites, writesBefore + 1);
     } else {
-        EXPECT_EQ(controls.warnings, std::vector<std::string>{param.warning});
-        EXPECT_EQ(controls.bands, bandsBefore);
+        EXPECT_EQ(controls.state.warningCount, 1);
+        EXPECT_EQ(controls.state.lastWarning, param.warning);
+        EXPECT_EQ(controls.state.bands, bandsBefore);
         EXPECT_EQ(controls.programTextWrites, writesBefore);
     }
 }
@@ -76,16 +76,16 @@ class OutOfRangeChoice : public ResistorFixture, public testing::Test {};
 TEST_F(OutOfRangeChoice, IsIgnored)
 {
     resistor.FormActivate();
-    const auto bandsBefore = controls.bands;
+    const auto bandsBefore = controls.state.bands;
     for (int index : {-1, 10, 1000}) {
         resistor.DigitChoice(Band::Band2, index);
         resistor.ToleranceChoice(index);
     }
     resistor.ToleranceChoice(4);
-    EXPECT_EQ(controls.bands, bandsBefore);
-    EXPECT_EQ(controls.toleranceBand, Yellow);
-    EXPECT_EQ(controls.text, "2200");
-    EXPECT_TRUE(controls.warnings.empty());
+    EXPECT_EQ(controls.state.bands, bandsBefore);
+    EXPECT_EQ(controls.state.toleranceBand, Yellow);
+    EXPECT_EQ(controls.state.text, "2200");
+    EXPECT_EQ(controls.state.warningCount, 0);
 }
 
 class ToleranceChoice : public ResistorFixture, public testing::Test {};
@@ -96,10 +96,12 @@ TEST_F(ToleranceChoice, PaintsTheBandAndShowsItsFigure)
     const std::array<const char*, 4> captions = {"1", "2", "5", "10"};
     for (int tolerance = 0; tolerance < 4; ++tolerance) {
         resistor.ToleranceChoice(tolerance);
-        EXPECT_EQ(controls.toleranceBand, ToleranceColours.at(static_cast<std::size_t>(tolerance)));
-        EXPECT_EQ(controls.toleranceCaption, captions.at(static_cast<std::size_t>(tolerance)));
+        EXPECT_EQ(controls.state.toleranceBand,
+                  ToleranceColours.at(static_cast<std::size_t>(tolerance)));
+        EXPECT_EQ(controls.state.toleranceCaption,
+                  captions.at(static_cast<std::size_t>(tolerance)));
     }
-    EXPECT_EQ(controls.text, "2200");
+    EXPECT_EQ(controls.state.text, "2200");
 }
 
 class TypeChoice : public ResistorFixture, public testing::Test {
@@ -111,10 +113,10 @@ TEST_F(TypeChoice, FiveBandsShowBand4AsTheMultiplier)
 {
     resistor.TypeChoice(true, 1);
     EXPECT_EQ(resistor.bandCount(), 5);
-    EXPECT_TRUE(controls.band4Visible);
-    EXPECT_EQ(controls.typingLimit, 5);
+    EXPECT_TRUE(controls.state.band4Visible);
+    EXPECT_EQ(controls.state.typingLimit, 5);
     EXPECT_EQ(controls.band(Band::Band4), Red);
-    EXPECT_EQ(controls.text, "22200");
+    EXPECT_EQ(controls.state.text, "22200");
 }
 
 TEST_F(TypeChoice, BackToFourBandsHidesBand4AndKeepsItsColour)
@@ -123,45 +125,45 @@ TEST_F(TypeChoice, BackToFourBandsHidesBand4AndKeepsItsColour)
     resistor.DigitChoice(Band::Band4, 5);
     resistor.TypeChoice(true, 0);
     EXPECT_EQ(resistor.bandCount(), 4);
-    EXPECT_FALSE(controls.band4Visible);
-    EXPECT_EQ(controls.typingLimit, 4);
-    EXPECT_EQ(controls.text, "2200");
+    EXPECT_FALSE(controls.state.band4Visible);
+    EXPECT_EQ(controls.state.typingLimit, 4);
+    EXPECT_EQ(controls.state.text, "2200");
     resistor.TypeChoice(true, 1);
-    EXPECT_EQ(controls.text, "22200K");
+    EXPECT_EQ(controls.state.text, "22200K");
 }
 
 TEST_F(TypeChoice, CancelKeepsTheTypeButReappliesItAndRecomposes)
 {
     resistor.TypeChoice(true, 1);
     controls.userTypes("1");
-    controls.band4Visible = false;
-    controls.typingLimit = 99;
+    controls.state.band4Visible = false;
+    controls.state.typingLimit = 99;
 
     resistor.TypeChoice(false, 0);
 
     EXPECT_EQ(resistor.bandCount(), 5);
-    EXPECT_TRUE(controls.band4Visible);
-    EXPECT_EQ(controls.typingLimit, 5);
-    EXPECT_EQ(controls.text, "22200");
-    EXPECT_FALSE(controls.modified);
+    EXPECT_TRUE(controls.state.band4Visible);
+    EXPECT_EQ(controls.state.typingLimit, 5);
+    EXPECT_EQ(controls.state.text, "22200");
+    EXPECT_FALSE(controls.state.modified);
 }
 
 TEST_F(TypeChoice, NothingSelectedCountsAsCancelled)
 {
     resistor.TypeChoice(true, -1);
     EXPECT_EQ(resistor.bandCount(), 4);
-    EXPECT_FALSE(controls.band4Visible);
-    EXPECT_EQ(controls.text, "2200");
+    EXPECT_FALSE(controls.state.band4Visible);
+    EXPECT_EQ(controls.state.text, "2200");
 }
 
 TEST_F(TypeChoice, FiveToFourTurnsAThirdDigitOfNineIntoLoads)
 {
     resistor.TypeChoice(true, 1);
     resistor.DigitChoice(Band::Band3, 9);
-    EXPECT_EQ(controls.text, "22900");
+    EXPECT_EQ(controls.state.text, "22900");
     resistor.TypeChoice(true, 0);
-    EXPECT_EQ(controls.text, "22LOADS");
-    EXPECT_TRUE(controls.warnings.empty());
+    EXPECT_EQ(controls.state.text, "22LOADS");
+    EXPECT_EQ(controls.state.warningCount, 0);
 }
 
 TEST_F(TypeChoice, ChangesNoColour)
@@ -169,6 +171,6 @@ TEST_F(TypeChoice, ChangesNoColour)
     setBands(Brown, Black, Orange, Yellow);
     resistor.TypeChoice(true, 1);
     resistor.TypeChoice(true, 0);
-    EXPECT_EQ(controls.bands, (std::array<Colour, 4>{Brown, Black, Orange, Yellow}));
-    EXPECT_EQ(controls.text, "10K");
+    EXPECT_EQ(controls.state.bands, (std::array<Colour, 4>{Brown, Black, Orange, Yellow}));
+    EXPECT_EQ(controls.state.text, "10K");
 }

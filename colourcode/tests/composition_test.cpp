@@ -1,4 +1,4 @@
-#include "fakecontrols.h"
+#include "resistorfixture.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -10,13 +10,13 @@ class StartUp : public ResistorFixture, public testing::Test {};
 TEST_F(StartUp, ReplacesThePlaceholdersWithTheLayoutsValues)
 {
     resistor.FormActivate();
-    EXPECT_EQ(controls.text, "2200");
-    EXPECT_EQ(controls.toleranceCaption, "5");
+    EXPECT_EQ(controls.state.text, "2200");
+    EXPECT_EQ(controls.state.toleranceCaption, "5");
     EXPECT_EQ(resistor.bandCount(), 4);
-    EXPECT_FALSE(controls.modified);
+    EXPECT_FALSE(controls.state.modified);
     // The layout's colours are left as they were.
-    EXPECT_EQ(controls.bands, (std::array<Colour, 4>{Red, Red, Red, Red}));
-    EXPECT_EQ(controls.toleranceBand, Yellow);
+    EXPECT_EQ(controls.state.bands, (std::array<Colour, 4>{Red, Red, Red, Red}));
+    EXPECT_EQ(controls.state.toleranceBand, Yellow);
 }
 
 struct Composition {
@@ -38,10 +38,10 @@ TEST_P(ValueText, IsTheDigitsFollowedByTheMultipliersSuffix)
     if (param.bandCount == 5) {
         switchToFiveBands();
     }
-    controls.bands = param.bands;
+    controls.state.bands = param.bands;
     resistor.UpdateValueText();
-    EXPECT_EQ(controls.text, param.text);
-    EXPECT_EQ(controls.bands, param.bands) << "composing must not touch the bands";
+    EXPECT_EQ(controls.state.text, param.text);
+    EXPECT_EQ(controls.state.bands, param.bands) << "composing must not touch the bands";
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, ValueText,
@@ -75,7 +75,7 @@ TEST_F(Composing, WritesTheTextEvenWhenItIsUnchanged)
     const int writes = controls.programTextWrites;
     resistor.UpdateValueText();
     EXPECT_EQ(controls.programTextWrites, writes + 1);
-    EXPECT_EQ(controls.text, "2200");
+    EXPECT_EQ(controls.state.text, "2200");
 }
 
 TEST_F(Composing, NeverFeedsBackIntoTheBands)
@@ -86,8 +86,8 @@ TEST_F(Composing, NeverFeedsBackIntoTheBands)
     // the event to decode "2200" again, Band3 would turn red.
     controls.band(Band::Band3) = Brown;
     resistor.UpdateValueText();
-    EXPECT_EQ(controls.text, "470");
-    EXPECT_EQ(controls.bands, (std::array<Colour, 4>{Yellow, Violet, Brown, Red}));
+    EXPECT_EQ(controls.state.text, "470");
+    EXPECT_EQ(controls.state.bands, (std::array<Colour, 4>{Yellow, Violet, Brown, Red}));
 }
 
 TEST_F(Composing, ToleranceFigureFollowsTheToleranceBand)
@@ -95,8 +95,8 @@ TEST_F(Composing, ToleranceFigureFollowsTheToleranceBand)
     const std::array<std::pair<Colour, const char*>, 5> cases = {
         {{Brown, "1"}, {Red, "2"}, {Gold, "5"}, {Silver, "10"}, {White, "1"}}};
     for (const auto& [colour, caption] : cases) {
-        controls.toleranceBand = colour;
+        controls.state.toleranceBand = colour;
         resistor.UpdateToleranceDisplay();
-        EXPECT_EQ(controls.toleranceCaption, caption);
+        EXPECT_EQ(controls.state.toleranceCaption, caption);
     }
 }

@@ -1,4 +1,4 @@
-#include "fakecontrols.h"
+#include "resistorfixture.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -36,10 +36,10 @@ TEST_P(TypedValue, RepaintsTheDigitAndMultiplierBands)
     }
     setBands(Untouched, Untouched, Untouched, Untouched);
     controls.userTypes(param.typed);
-    EXPECT_EQ(controls.bands, param.bands);
-    EXPECT_EQ(controls.text, param.typed) << "decoding never rewrites the text";
-    EXPECT_EQ(controls.toleranceCaption, "5");
-    EXPECT_EQ(controls.toleranceBand, Yellow);
+    EXPECT_EQ(controls.state.bands, param.bands);
+    EXPECT_EQ(controls.state.text, param.typed) << "decoding never rewrites the text";
+    EXPECT_EQ(controls.state.toleranceCaption, "5");
+    EXPECT_EQ(controls.state.toleranceBand, Yellow);
 }
 
 const auto NameOf = [](const testing::TestParamInfo<Decoding>& info) { return info.param.name; };
@@ -112,7 +112,8 @@ TEST_P(TypedValueTooShort, ChangesNoBand)
     resistor.FormActivate();
     setBands(Untouched, Untouched, Untouched, Untouched);
     controls.userTypes(GetParam());
-    EXPECT_EQ(controls.bands, (std::array<Colour, 4>{Untouched, Untouched, Untouched, Untouched}));
+    EXPECT_EQ(controls.state.bands,
+              (std::array<Colour, 4>{Untouched, Untouched, Untouched, Untouched}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedValueTooShort,
@@ -125,7 +126,8 @@ TEST_F(ProgramText, LeavesTheBandsAlone)
     resistor.FormActivate();
     setBands(Untouched, Untouched, Untouched, Untouched);
     controls.setValueText("47K");
-    EXPECT_EQ(controls.bands, (std::array<Colour, 4>{Untouched, Untouched, Untouched, Untouched}));
+    EXPECT_EQ(controls.state.bands,
+              (std::array<Colour, 4>{Untouched, Untouched, Untouched, Untouched}));
 }
 
 TEST_F(ProgramText, ClearsTheFlagThatTypingSet)
@@ -133,7 +135,7 @@ TEST_F(ProgramText, ClearsTheFlagThatTypingSet)
     resistor.FormActivate();
     controls.userTypes("47K");
     resistor.DigitChoice(Band::Band2, 0);
-    EXPECT_EQ(controls.text, "40K");
-    EXPECT_FALSE(controls.modified);
-    EXPECT_EQ(controls.bands, (std::array<Colour, 4>{Yellow, Black, Orange, Red}));
+    EXPECT_EQ(controls.state.text, "40K");
+    EXPECT_FALSE(controls.state.modified);
+    EXPECT_EQ(controls.state.bands, (std::array<Colour, 4>{Yellow, Black, Orange, Red}));
 }

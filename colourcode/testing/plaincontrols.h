@@ -1,10 +1,10 @@
 #pragma once
 
-// The main window's controls as plain values, behaving like the real widgets wherever the rules
-// could tell the difference: a text the program writes clears the modified flag and raises the
-// change event; the user's typing is cut to the typing limit, sets the flag and raises the event.
+// The main window's controls as plain values, for the tests, the fuzzer and the benchmarks.
+// They behave like the real widgets wherever the rules could tell the difference: a text the
+// program writes clears the modified flag and still raises the change event; the user's typing
+// sets the flag and raises it.
 
-#include "characters.h"
 #include "colourcode.h"
 
 #include <array>
@@ -25,6 +25,7 @@ struct ControlsState {
     std::string text = "12345";
     bool modified = false;
     int typingLimit = 4;
+    // Counted rather than kept, so that millions of refused choices cost no memory.
     int warningCount = 0;
     std::string lastWarning;
 
@@ -44,31 +45,31 @@ private:
 class PlainControls final : public colourcode::ResistorControls {
 public:
     ControlsState state;
+    int programTextWrites = 0;
     // The field's change event.
     std::function<void()> changed;
 
-    // Returns the text as the field accepted it, before the change event could touch anything.
-    std::string userTypes(std::string_view typed)
+    // The text as the field holds it after the user's edit; shaping it to the typing limit is
+    // the caller's business, so that any text at all can reach the rules.
+    void userTypes(std::string_view typed)
     {
-        const auto characters = colourcode::SplitCharacters(typed);
-        std::string accepted;
-        for (std::size_t i = 0; i < characters.size() && static_cast<int>(i) < state.typingLimit;
-             ++i) {
-            accepted += characters[i];
-        }
-        state.text = accepted;
+        state.text = typed;
         state.modified = true;
         raiseChange();
-        return accepted;
     }
 
-    [[nodiscard]] colourcode::Colour bandColour(colourcode::Band band) const override
+    [[nodiscard]] colourcode::Colour& band(colourcode::Band which)
     {
-        return state.bands.at(static_cast<std::size_t>(band));
+        return state.bands.at(static_cast<std::size_t>(which));
     }
-    void setBandColour(colourcode::Band band, colourcode::Colour colour) override
+
+    [[nodiscard]] colourcode::Colour bandColour(colourcode::Band which) const override
     {
-        state.bands.at(static_cast<std::size_t>(band)) = colour;
+        return state.bands.at(static_cast<std::size_t>(which));
+    }
+    void setBandColour(colourcode::Band which, colourcode::Colour colour) override
+    {
+        band(which) = colour;
     }
     void setBand4Visible(bool visible) override { state.band4Visible = visible; }
     [[nodiscard]] colourcode::Colour toleranceBandColour() const override
@@ -88,6 +89,7 @@ public:
     {
         state.text = text;
         state.modified = false;
+        ++programTextWrites;
         raiseChange();
     }
     [[nodiscard]] bool valueModified() const override { return state.modified; }
