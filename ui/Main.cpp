@@ -81,6 +81,7 @@ ValueEdit* MakeValueEdit(QWidget* parent)
     edit->setObjectName(QStringLiteral("EditValue"));
     edit->setGeometry(108, 106, 49, 21);
     edit->setFont(UiFont(TextFontSize));
+    edit->setTextPixelSize(TextFontSize);
     edit->setToolTip(TBandivo::tr("Edit resistor value"));
     edit->setTypingLimit(4);
     // A placeholder the start-up step replaces before the window is first painted.

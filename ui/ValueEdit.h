@@ -22,7 +22,15 @@ public:
     [[nodiscard]] int typingLimit() const { return validator_.limit(); }
     void setTypingLimit(int characters) { validator_.setLimit(characters); }
 
+    // The text's height in pixels whenever it fits. A longer composed value, such as 98LOADS,
+    // is drawn smaller so that it shows whole in the narrow field rather than scrolled to its
+    // suffix with the digits out of sight.
+    void setTextPixelSize(int pixelSize);
+
 private:
+    void fitText();
+
     TypingValidator validator_;
     bool userModified_ = false;
+    int textPixelSize_ = 0;
 };

@@ -211,6 +211,9 @@ void TestMainWindow::composedTextLongerThanTheLimitIsShownWhole()
     script.run([this] { fixture_.control<QPushButton>("bSetup")->click(); });
     QCOMPARE(edit->text(), QStringLiteral("98LOADS"));
     QCOMPARE(edit->typingLimit(), 4);
+    // Drawn smaller so that the digits stay in sight in the narrow field.
+    QVERIFY(edit->font().pixelSize() < 13);
+    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->width() - 6);
 
     // The limit still binds the user: the text cannot grow, but it can shrink.
     edit->setFocus();
@@ -220,6 +223,10 @@ void TestMainWindow::composedTextLongerThanTheLimitIsShownWhole()
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), QStringLiteral("98LOAD"));
     QCOMPARE(fixture_.band("Band3")->fillColour(), Black);
+
+    // A value that fits is drawn at the field's own size again.
+    typeValue(QStringLiteral("47K"));
+    QCOMPARE(edit->font().pixelSize(), 13);
 }
 
 void TestMainWindow::controlsStandWhereTheLayoutPutsThem_data()
