@@ -57,6 +57,15 @@ public:
     }
     [[nodiscard]] Shape* band(const char* name) const { return control<Shape>(name); }
     [[nodiscard]] ValueEdit* edit() const { return control<ValueEdit>("EditValue"); }
+    // Replaces the field's text by typing, as the user would.
+    void typeValue(const QString& text) const
+    {
+        ValueEdit* field = edit();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        TypeText(field, text);
+    }
     [[nodiscard]] QString toleranceFigure() const
     {
         return control<QLabel>("ToleranceDisplay")->text();

@@ -114,7 +114,7 @@ void TestAccessibility::mainWindowControlsHaveNamesAndRoles()
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    QWidget* widget = fixture_.window().findChild<QWidget*>(control);
+    auto* widget = fixture_.window().findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QAccessibleInterface* accessible = Accessible(widget);
     QVERIFY(accessible != nullptr && accessible->isValid());
@@ -126,9 +126,8 @@ void TestAccessibility::mainWindowControlsHaveNamesAndRoles()
 
 void TestAccessibility::descriptionsFollowTheColours()
 {
+    fixture_.typeValue(QStringLiteral("47K"));
     ValueEdit* edit = fixture_.edit();
-    edit->selectAll();
-    TypeText(edit, QStringLiteral("47K"));
     QCOMPARE(Description(fixture_.band("Band1")), QStringLiteral("Yellow"));
     QCOMPARE(Description(fixture_.band("Band2")), QStringLiteral("Violet"));
     QCOMPARE(Description(fixture_.band("Band3")), QStringLiteral("Orange"));

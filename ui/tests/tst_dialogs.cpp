@@ -104,13 +104,6 @@ private:
         script.run([this] { clickButton("bSetup"); });
         QCOMPARE(script.handled(), 1);
     }
-    void typeValue(const QString& text) const
-    {
-        ValueEdit* edit = fixture_.edit();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        TypeText(edit, text);
-    }
 
     FormsFixture fixture_;
 };
@@ -213,7 +206,7 @@ void TestDialogs::dismissedDialogChangesNothing_data()
 void TestDialogs::dismissedDialogChangesNothing()
 {
     QFETCH(int, how);
-    typeValue(QStringLiteral("47K"));
+    fixture_.typeValue(QStringLiteral("47K"));
 
     ModalScript script;
     script.then([how](QWidget& dialog) {
@@ -356,7 +349,7 @@ void TestDialogs::setupSwitchesToFiveBandsAndBack()
 
 void TestDialogs::cancelledSetupRecomposesOverTypedText()
 {
-    typeValue(QStringLiteral("4K"));
+    fixture_.typeValue(QStringLiteral("4K"));
     ModalScript script;
     script.then([](QWidget& dialog) {
         QTest::mouseClick(Item(dialog, QStringLiteral("5 Band")), Qt::LeftButton);
@@ -501,7 +494,7 @@ void TestDialogs::dialogsAreCentredOnceThenKeepTheirPlace()
 
 void TestDialogs::aboutBoxClosesOnEnterOnlyAndChangesNothing()
 {
-    typeValue(QStringLiteral("47K"));
+    fixture_.typeValue(QStringLiteral("47K"));
     bool stillOpenAfterEscape = false;
     QStringList texts;
     ModalScript script;

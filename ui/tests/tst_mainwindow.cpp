@@ -44,16 +44,6 @@ private slots:
     void bandsAreDrawnInTheirColoursWithABlackOutline();
 
 private:
-    // Replaces the field's text by typing, as the user would.
-    void typeValue(const QString& text) const
-    {
-        ValueEdit* edit = fixture_.edit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        TypeText(edit, text);
-    }
-
     FormsFixture fixture_;
 };
 
@@ -74,7 +64,7 @@ void TestMainWindow::startUpShowsTheLayoutsResistor()
 
 void TestMainWindow::startUpRunsOnceOnly()
 {
-    typeValue(QStringLiteral("47K"));
+    fixture_.typeValue(QStringLiteral("47K"));
     ModalScript script;
     script.then([](QWidget& about) { QTest::keyClick(&about, Qt::Key_Return); });
     script.run([this] { fixture_.control<QPushButton>("bAbout")->click(); });
@@ -117,7 +107,7 @@ void TestMainWindow::typedValueRepaintsTheBands()
     QFETCH(Colour, band2);
     QFETCH(Colour, band3);
 
-    typeValue(typed);
+    fixture_.typeValue(typed);
 
     QCOMPARE(fixture_.edit()->text(), typed);
     QCOMPARE(fixture_.band("Band1")->fillColour(), band1);
@@ -129,7 +119,7 @@ void TestMainWindow::typedValueRepaintsTheBands()
 void TestMainWindow::typedLettersBecomeCapitalsAsTheUsersOwnEdit()
 {
     QSignalSpy changes(fixture_.edit(), &QLineEdit::textChanged);
-    typeValue(QStringLiteral("47k"));
+    fixture_.typeValue(QStringLiteral("47k"));
 
     QCOMPARE(fixture_.edit()->text(), QStringLiteral("47K"));
     QVERIFY(fixture_.edit()->userModified());
@@ -176,7 +166,7 @@ void TestMainWindow::typingStopsAtTheLimit()
         script.run([this] { fixture_.control<QPushButton>("bSetup")->click(); });
         QCOMPARE(fixture_.edit()->typingLimit(), 5);
     }
-    typeValue(typed);
+    fixture_.typeValue(typed);
     QCOMPARE(fixture_.edit()->text(), kept);
 }
 
@@ -225,7 +215,7 @@ void TestMainWindow::composedTextLongerThanTheLimitIsShownWhole()
     QCOMPARE(fixture_.band("Band3")->fillColour(), Black);
 
     // A value that fits is drawn at the field's own size again.
-    typeValue(QStringLiteral("47K"));
+    fixture_.typeValue(QStringLiteral("47K"));
     QCOMPARE(edit->font().pixelSize(), 13);
 }
 
@@ -394,7 +384,7 @@ void TestMainWindow::tabOrderAndAccelerators()
 void TestMainWindow::bandsAreDrawnInTheirColoursWithABlackOutline()
 {
     // Brown, black and blue differ from the layout's colours, so stale paint would show.
-    typeValue(QStringLiteral("10M"));
+    fixture_.typeValue(QStringLiteral("10M"));
     const QImage image = fixture_.window().grab().toImage();
     const QPoint panel(8, 8);
     const QList<std::pair<const char*, QColor>> bands = {
