@@ -23,6 +23,9 @@ QValidator::State TypingValidator::validate(QString& input, int& position) const
         character = QChar::toUpper(character);
     }
 
+    const auto textOf = [&characters](qsizetype count) {
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), count);
+    };
     const auto length = characters.size();
     const auto previousLength = CharacterCount(current_);
     if (length > limit_ && length >= previousLength) {
@@ -37,18 +40,14 @@ QValidator::State TypingValidator::validate(QString& input, int& position) const
         }
         characters.remove(cursor - excess, excess);
         cursor -= excess;
+        if (textOf(characters.size()) == current_) {
+            // Nothing of the insertion fitted: refuse it, so that no change is reported.
+            return Invalid;
+        }
     }
 
-    const auto textOf = [&characters](qsizetype count) {
-        return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), count);
-    };
-    QString shaped = textOf(characters.size());
-    if (shaped == current_) {
-        // Nothing of the insertion fitted: refuse it, so no change is reported at all.
-        return Invalid;
-    }
+    input = textOf(characters.size());
     position = static_cast<int>(textOf(cursor).size());
-    input = shaped;
-    current_ = shaped;
+    current_ = input;
     return Acceptable;
 }

@@ -27,6 +27,7 @@ private slots:
     void typedValueRepaintsTheBands_data();
     void typedValueRepaintsTheBands();
     void typedLettersBecomeCapitalsAsTheUsersOwnEdit();
+    void lowerCaseLetterReplacesItsSelectedCapital();
     void typingStopsAtTheLimit_data();
     void typingStopsAtTheLimit();
     void pasteKeepsWhatFits();
@@ -132,6 +133,19 @@ void TestMainWindow::typedLettersBecomeCapitalsAsTheUsersOwnEdit()
     QCOMPARE(fixture_.band("Band1")->fillColour(), Yellow);
     QCOMPARE(fixture_.band("Band2")->fillColour(), Violet);
     QCOMPARE(fixture_.band("Band3")->fillColour(), Orange);
+}
+
+void TestMainWindow::lowerCaseLetterReplacesItsSelectedCapital()
+{
+    fixture_.typeValue(QStringLiteral("47K"));
+    ValueEdit* edit = fixture_.edit();
+    edit->setSelection(2, 1);
+    TypeText(edit, QStringLiteral("k"));
+    QCOMPARE(edit->text(), QStringLiteral("47K"));
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(edit->cursorPosition(), 3);
+    TypeText(edit, QStringLiteral("0"));
+    QCOMPARE(edit->text(), QStringLiteral("47K0"));
 }
 
 void TestMainWindow::typingStopsAtTheLimit_data()
