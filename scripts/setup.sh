@@ -11,7 +11,7 @@ bandivo_packages=(
     g++ cmake ninja-build pkg-config valgrind
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-liberation2
-    xvfb xauth x11-utils xdotool
+    xvfb xauth x11-utils xdotool libx11-dev
     dpkg-dev file desktop-file-utils appstream
 )
 

@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include <QIconEngine>
@@ -158,43 +159,65 @@ struct Resistor {
     std::vector<Band> bands;
 };
 
-void drawResistor(QPainter& painter, Shade shade, const Resistor& resistor)
+// The paths a resistor is filled with, worked out once per drawing: the boolean operations on
+// paths cost far more than filling them, and the window icon alone is drawn at several sizes
+// while the program starts.
+struct ResistorPaths {
+    QRectF leads;
+    QPainterPath body;
+    QPainterPath inside;
+    std::vector<std::pair<QPainterPath, QColor>> bands;
+};
+
+ResistorPaths pathsOf(const Resistor& resistor)
 {
     // The inside is the body less a one-unit rim; the bands are cut to it so that they follow
     // the body's curves and leave the outline whole.
     QPainterPathStroker rim;
     rim.setWidth(2);
-    const QPainterPath inside = resistor.body.subtracted(rim.createStroke(resistor.body));
-    painter.fillRect(resistor.leads, shade(Black));
-    painter.fillPath(resistor.body, shade(Black));
-    painter.fillPath(inside, shade(Olive));
-    const QRectF extent = inside.boundingRect();
+    ResistorPaths paths{resistor.leads,
+                        resistor.body,
+                        resistor.body.subtracted(rim.createStroke(resistor.body)),
+                        {}};
+    const QRectF extent = paths.inside.boundingRect();
     for (const Band& band : resistor.bands) {
         QPainterPath strip;
         strip.addRect(band.left, extent.top(), band.width, extent.height());
-        painter.fillPath(inside.intersected(strip), shade(band.colour));
+        paths.bands.emplace_back(paths.inside.intersected(strip), band.colour);
+    }
+    return paths;
+}
+
+void drawResistor(QPainter& painter, Shade shade, const ResistorPaths& paths)
+{
+    painter.fillRect(paths.leads, shade(Black));
+    painter.fillPath(paths.body, shade(Black));
+    painter.fillPath(paths.inside, shade(Olive));
+    for (const auto& [path, colour] : paths.bands) {
+        painter.fillPath(path, shade(colour));
     }
 }
 
 // Grid of 32, with the body's wider end caps, the classic shape of a carbon resistor.
 void drawLargeResistor(QPainter& painter, Shade shade)
 {
-    const QPainterPath body = roundedRect(QRectF(4, 4, 6, 18), 2.5)
-                                  .united(roundedRect(QRectF(22, 4, 6, 18), 2.5))
-                                  .united(roundedRect(QRectF(4, 7, 24, 12), 0));
-    drawResistor(painter, shade,
-                 {QRectF(0, 12, 32, 2),
-                  body,
-                  {{6, 2, Red}, {10, 2, Red}, {14, 2, Red}, {18, 2, Red}, {24, 2, Yellow}}});
+    static const ResistorPaths paths =
+        pathsOf({QRectF(0, 12, 32, 2),
+                 roundedRect(QRectF(4, 4, 6, 18), 2.5)
+                     .united(roundedRect(QRectF(22, 4, 6, 18), 2.5))
+                     .united(roundedRect(QRectF(4, 7, 24, 12), 0)),
+                 {{6, 2, Red}, {10, 2, Red}, {14, 2, Red}, {18, 2, Red}, {24, 2, Yellow}}});
+    drawResistor(painter, shade, paths);
 }
 
 // Grid of 16: a plain body, since end caps would leave no room for the bands.
 void drawSmallResistor(QPainter& painter, Shade shade)
 {
-    drawResistor(painter, shade,
-                 {QRectF(0, 7, 16, 2),
-                  roundedRect(QRectF(2, 4, 12, 8), 2),
-                  {{4, 1, Red}, {6, 1, Red}, {8, 1, Red}, {11, 1, Yellow}}});
+    static const ResistorPaths paths =
+        pathsOf({QRectF(0, 7, 16, 2),
+                 roundedRect(QRectF(2, 4, 12, 8), 2),
+                 {{4, 1, Red}, {6, 1, Red}, {8, 1, Red}, {11, 1, Yellow}}});
+    drawResistor(painter, shade, paths);
 }
 
 // The hammer and the spanner are drawn pointing down from their working end at the origin, then
