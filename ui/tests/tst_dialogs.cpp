@@ -42,6 +42,15 @@ ModalScript::Step Choose(const QString& caption)
     };
 }
 
+// A step that notes which item the dialog preselected, then picks another and presses OK.
+ModalScript::Step NoteAndChoose(QString& preselected, const QString& caption)
+{
+    return [&preselected, caption](QWidget& dialog) {
+        preselected = SelectedItem(dialog);
+        Choose(caption)(dialog);
+    };
+}
+
 // A step that checks a warning and dismisses it.
 ModalScript::Step ExpectWarning(const QString& text, QWidget* closedDialog)
 {
@@ -112,10 +121,7 @@ void TestDialogs::typicalEventFromEndToEnd()
 {
     ModalScript script;
     QString preselected;
-    script.then([&preselected](QWidget& dialog) {
-        preselected = SelectedItem(dialog);
-        Choose(QStringLiteral("3 Orange"))(dialog);
-    });
+    script.then(NoteAndChoose(preselected, QStringLiteral("3 Orange")));
     script.run([this] { pressBand("Band3"); });
 
     QCOMPARE(script.handled(), 1);
@@ -318,10 +324,7 @@ void TestDialogs::setupSwitchesToFiveBandsAndBack()
 {
     QString preselected;
     ModalScript script;
-    script.then([&preselected](QWidget& dialog) {
-        preselected = SelectedItem(dialog);
-        Choose(QStringLiteral("5 Band"))(dialog);
-    });
+    script.then(NoteAndChoose(preselected, QStringLiteral("5 Band")));
     script.run([this] { clickButton("bSetup"); });
     QCOMPARE(preselected, QStringLiteral("4 Band"));
     QCOMPARE(fixture_.edit()->text(), QStringLiteral("22200"));
@@ -336,10 +339,7 @@ void TestDialogs::setupSwitchesToFiveBandsAndBack()
     QCOMPARE(fixture_.edit()->text(), QStringLiteral("22900"));
 
     ModalScript back;
-    back.then([&preselected](QWidget& dialog) {
-        preselected = SelectedItem(dialog);
-        Choose(QStringLiteral("4 Band"))(dialog);
-    });
+    back.then(NoteAndChoose(preselected, QStringLiteral("4 Band")));
     back.run([this] { clickButton("bSetup"); });
     QCOMPARE(preselected, QStringLiteral("5 Band"));
     QCOMPARE(fixture_.edit()->text(), QStringLiteral("22LOADS"));
