@@ -133,17 +133,7 @@ window_appears() (
     "$root/usr/bin/bandivo" &
     program=$!
     bandivo_stop_on_exit "$program"
-    for _ in $(seq 100); do
-        if ! kill -0 "$program" 2>/dev/null; then
-            echo "  the program exited" >&2
-            return 1
-        fi
-        if [ -n "$(bandivo_window_position Bandivo bandivo)" ]; then
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
+    bandivo_wait_for_window "$program" >/dev/null
 )
 check "the unpacked program shows its window \"Bandivo\"" window_appears
 

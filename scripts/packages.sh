@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that need Debian packages: installs those that are missing, with sudo
 # when not run as root, and does nothing when all are there.
 

@@ -13,15 +13,7 @@ bandivo_start_xvfb
 program=$!
 bandivo_stop_on_exit "$program"
 
-for _ in $(seq 50); do
-    position=$(bandivo_window_position Bandivo bandivo)
-    [ -n "$position" ] && break
-    sleep 0.2
-done
-if [ -z "$position" ]; then
-    echo "The window did not appear" >&2
-    exit 1
-fi
+position=$(bandivo_wait_for_window "$program")
 # Give the first paint a moment to reach the screen.
 sleep 0.5
 read -r left top <<<"$position"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by run.sh and test.sh: installs what is missing, configures once, builds.
 # Environment: BANDIVO_BUILD_DIR (default build), BANDIVO_CMAKE_ARGS (extra configure arguments;
 # when given, the build folder is configured again with them).

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts and tests that need a display: starts a private Xvfb server on a free
 # display number, points DISPLAY at it and stops it when the calling shell exits.
 
@@ -6,6 +7,7 @@ bandivo_start_xvfb() {
     display_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     BANDIVO_XVFB_PID=$!
+    # shellcheck disable=SC2119 # no program to stop yet, only the server
     bandivo_stop_on_exit
     local waited=0
     while [ ! -s "$display_file" ]; do
@@ -16,20 +18,41 @@ bandivo_start_xvfb() {
         sleep 0.1
         waited=$((waited + 1))
     done
-    export DISPLAY=":$(head -n 1 "$display_file")"
+    DISPLAY=":$(head -n 1 "$display_file")"
+    export DISPLAY
     rm -f "$display_file"
 }
 
-# Prints "X Y" of the mapped top-level window of the given title and class, or nothing.
+# Prints "X Y" of the mapped top-level window with the given title, or nothing. Qt's own
+# helper windows carry the application's name too, but no window class.
 bandivo_window_position() {
-    local title=$1 class=$2
     xwininfo -root -tree 2>/dev/null |
-        awk -v key="\"$title\": (\"$class\" \"$title\")" '
-            index($0, key) { split($NF, at, "+"); print at[2], at[3]; exit }'
+        awk -v key="\"$1\": (\"" 'index($0, key) { split($NF, at, "+"); print at[2], at[3]; exit }'
+}
+
+# Waits until the program of the given process id maps its window "Bandivo" and prints the
+# window's "X Y". Fails if the program ends first or no window appears within 20 seconds.
+bandivo_wait_for_window() {
+    local position
+    for _ in $(seq 100); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            echo "the program ended before its window appeared" >&2
+            return 1
+        fi
+        position=$(bandivo_window_position Bandivo)
+        if [ -n "$position" ]; then
+            echo "$position"
+            return 0
+        fi
+        sleep 0.2
+    done
+    echo "no window \"Bandivo\" appeared" >&2
+    return 1
 }
 
 # Stops the given processes and the X server when the calling shell exits, however it exits.
 # Usage: bandivo_stop_on_exit [PID...]
+# shellcheck disable=SC2120 # the programs are optional
 bandivo_stop_on_exit() {
     # shellcheck disable=SC2064 # the process ids are fixed now
     trap "kill $* $BANDIVO_XVFB_PID 2>/dev/null || true" EXIT

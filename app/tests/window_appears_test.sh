@@ -39,28 +39,25 @@ press_exit() {
     exit 1
 }
 
-seen=""
-for _ in $(seq 100); do
-    if ! kill -0 "$program" 2>/dev/null; then
-        echo "FAIL: the program exited" >&2
-        exit 1
-    fi
-    position=$(bandivo_window_position Bandivo bandivo)
-    if [ -n "$position" ]; then
-        read -r left top <<<"$position"
-        points=()
-        for ((i = 0; i < ${#offsets[@]}; i += 2)); do
-            points+=($((left + offsets[i])) $((top + offsets[i + 1])))
-        done
-        seen=$("$screenprobe" pixels "${points[@]}")
-        if [ "$seen" = "$expected" ]; then
-            echo "PASS: window \"Bandivo\" at $left,$top shows the start-up bands"
-            press_exit "$left" "$top"
-            exit 0
-        fi
+if ! position=$(bandivo_wait_for_window "$program"); then
+    echo "FAIL: no window \"Bandivo\"" >&2
+    exit 1
+fi
+read -r left top <<<"$position"
+points=()
+for ((i = 0; i < ${#offsets[@]}; i += 2)); do
+    points+=($((left + offsets[i])) $((top + offsets[i + 1])))
+done
+# Mapped is not yet painted: poll the pixels until the first paint shows.
+for _ in $(seq 50); do
+    seen=$("$screenprobe" pixels "${points[@]}")
+    if [ "$seen" = "$expected" ]; then
+        echo "PASS: window \"Bandivo\" at $left,$top shows the start-up bands"
+        press_exit "$left" "$top"
+        exit 0
     fi
     sleep 0.2
 done
-echo "FAIL: no window \"Bandivo\" showing the start-up bands; last seen:" >&2
-echo "${seen:-no window}" >&2
+echo "FAIL: the window does not show the start-up bands; last seen:" >&2
+echo "$seen" >&2
 exit 1
