@@ -20,8 +20,9 @@ bandivo_install_missing() {
     done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
-        bandivo_as_root apt-get update
+        # Another install running at the same time holds the package lock: wait for it.
+        bandivo_as_root apt-get -o DPkg::Lock::Timeout=600 update
         bandivo_as_root env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y --no-install-recommends "${missing[@]}"
+            apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
     fi
 }
