@@ -1,28 +1,47 @@
 # shellcheck shell=bash
-# Shared by run.sh and test.sh: installs what is missing, configures once, builds.
+# Shared by the scripts: installs what is missing, configures once, builds.
 # Environment: BANDIVO_BUILD_DIR (default build), BANDIVO_CMAKE_ARGS (extra configure arguments;
-# when given, the build folder is configured again with them).
+# when given, the build folder is configured again with them), BANDIVO_TEST_TOOLS (when 1, the
+# test tools are installed too and the tests are built).
 
 BANDIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BANDIVO_BUILD_DIR=${BANDIVO_BUILD_DIR:-$BANDIVO_ROOT/build}
 # shellcheck source=packages.sh
 source "$BANDIVO_ROOT/scripts/packages.sh"
 
+# What building and running the program need.
 bandivo_packages=(
-    g++ cmake ninja-build pkg-config valgrind
-    libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-liberation2
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools
+    fonts-liberation2 qt6-translations-l10n
+)
+
+# What the tests, benchmarks and the screenshot need besides.
+bandivo_test_packages=(
+    valgrind libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool libx11-dev
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
 )
 
 bandivo_build() {
-    if [ -n "${BANDIVO_CMAKE_ARGS:-}" ] || [ ! -f "$BANDIVO_BUILD_DIR/CMakeCache.txt" ]; then
+    local testing=OFF configured
+    if [ "${BANDIVO_TEST_TOOLS:-0}" = 1 ]; then
+        testing=ON
+    fi
+    configured=$(sed -n 's/^BUILD_TESTING:BOOL=//p' "$BANDIVO_BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)
+    # A folder configured without tests is configured again when the tests are wanted.
+    if [ -n "${BANDIVO_CMAKE_ARGS:-}" ] || [ -z "$configured" ] ||
+        { [ "$testing" = ON ] && [ "$configured" != ON ]; }; then
         # shellcheck disable=SC2086 # the extra arguments are meant to split
-        cmake -S "$BANDIVO_ROOT" -B "$BANDIVO_BUILD_DIR" -G Ninja ${BANDIVO_CMAKE_ARGS:-}
+        cmake -S "$BANDIVO_ROOT" -B "$BANDIVO_BUILD_DIR" -G Ninja -DBUILD_TESTING="$testing" \
+            ${BANDIVO_CMAKE_ARGS:-}
     fi
     cmake --build "$BANDIVO_BUILD_DIR"
 }
 
-bandivo_install_missing "${bandivo_packages[@]}"
+if [ "${BANDIVO_TEST_TOOLS:-0}" = 1 ]; then
+    bandivo_install_missing "${bandivo_packages[@]}" "${bandivo_test_packages[@]}"
+else
+    bandivo_install_missing "${bandivo_packages[@]}"
+fi
 bandivo_build
