@@ -75,6 +75,18 @@ QString ToleranceColourName(colourcode::Colour colour)
     return names.at(static_cast<std::size_t>(colourcode::ColourToTolerance(colour)));
 }
 
+// The rules give their two warnings in English; the warning box shows them in the user's language.
+QString WarningText(std::string_view message)
+{
+    if (message == colourcode::MultiplierWarning) {
+        return TBandivo::tr("Multiplier band cannot have a value greater than 6");
+    }
+    if (message == colourcode::FirstBandWarning) {
+        return TBandivo::tr("First band cannot have a value of 0");
+    }
+    return FromUtf8(message);
+}
+
 ValueEdit* MakeValueEdit(QWidget* parent)
 {
     auto* edit = new ValueEdit(parent);
@@ -305,7 +317,7 @@ void TBandivo::setValueTypingLimit(int characters)
 
 void TBandivo::showWarning(std::string_view message)
 {
-    QMessageBox warning(QMessageBox::Warning, tr("Warning"), FromUtf8(message), QMessageBox::Ok,
+    QMessageBox warning(QMessageBox::Warning, tr("Warning"), WarningText(message), QMessageBox::Ok,
                         this);
     warning.exec();
 }

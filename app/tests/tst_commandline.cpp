@@ -1,0 +1,179 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+// The command line as a user at a terminal meets it: what the program prints, where, and its
+// exit code. The program runs with no display at all, so anything that tried to open the window
+// would fail; help, the version and mistakes must be answered before that.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersOnTheTerminal_data();
+    void answersOnTheTerminal();
+    void helpListsTheOptions_data();
+    void helpListsTheOptions();
+};
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run RunProgram(const QStringList& arguments, const QString& language)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("LANG"), language);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(BANDIVO_EXECUTABLE), arguments);
+    Run run;
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.err = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+void TestCommandLine::answersOnTheTerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString version = QStringLiteral("Bandivo " BANDIVO_VERSION "\n");
+    const QString tryHelp = QStringLiteral("Try 'bandivo --help' for more information.\n");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << "C" << 0 << version
+                               << QString();
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << "C" << 0 << version << QString();
+    QTest::newRow("--version after Qt's options")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                       QStringLiteral("-style=Fusion"), QStringLiteral("--version")}
+        << "C" << 0 << version << QString();
+    QTest::newRow("--version, German")
+        << QStringList{QStringLiteral("--version")} << "de_DE.UTF-8" << 0 << version << QString();
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--bogus")} << "C" << 1 << QString()
+        << QStringLiteral("bandivo: Unknown option 'bogus'.\n") + tryHelp;
+    QTest::newRow("unknown option beside --version")
+        << QStringList{QStringLiteral("--version"), QStringLiteral("-x")} << "C" << 1 << QString()
+        << QStringLiteral("bandivo: Unknown option 'x'.\n") + tryHelp;
+    QTest::newRow("argument") << QStringList{QStringLiteral("47K")} << "C" << 1 << QString()
+                              << QStringLiteral("bandivo: Unexpected argument '47K'.\n") + tryHelp;
+    QTest::newRow("Qt's option without its value")
+        << QStringList{QStringLiteral("-platform")} << "C" << 1 << QString()
+        << QStringLiteral("bandivo: Missing value after '-platform'.\n") + tryHelp;
+    QTest::newRow("unknown option, German")
+        << QStringList{QStringLiteral("--bogus")} << "de_DE.UTF-8" << 1 << QString()
+        << QStringLiteral("bandivo: Unbekannte Option 'bogus'.\n"
+                          "\u201Ebandivo --help\u201C zeigt weitere Informationen.\n");
+    QTest::newRow("unknown option, French")
+        << QStringList{QStringLiteral("--bogus")} << "fr_FR.UTF-8" << 1 << QString()
+        << QStringLiteral("bandivo: Option inconnue \"bogus\".\n"
+                          "Essayez \u00AB\u00A0bandivo --help\u00A0\u00BB pour plus "
+                          "d\u2019informations.\n");
+    QTest::newRow("argument, Spanish")
+        << QStringList{QStringLiteral("47K")} << "es_ES.UTF-8" << 1 << QString()
+        << QStringLiteral("bandivo: Argumento inesperado \u00AB47K\u00BB.\n"
+                          "Pruebe \u00ABbandivo --help\u00BB para m\u00E1s informaci\u00F3n.\n");
+}
+
+void TestCommandLine::answersOnTheTerminal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const Run run = RunProgram(arguments, language);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestCommandLine::helpListsTheOptions_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("absent");
+
+    const QStringList qtOptions = {QStringLiteral("--platform <name>"),
+                                   QStringLiteral("--style <style>"),
+                                   QStringLiteral("--qwindowgeometry <geometry>")};
+    QTest::newRow("--help") << "--help"
+                            << "C"
+                            << QStringList{QStringLiteral("Usage: "),
+                                           QStringLiteral("Translates between resistor colour "
+                                                          "bands and values."),
+                                           QStringLiteral("-h, --help"),
+                                           QStringLiteral("--help-all"),
+                                           QStringLiteral("-v, --version")}
+                            << qtOptions;
+    QTest::newRow("-h") << "-h"
+                        << "C" << QStringList{QStringLiteral("-v, --version")} << qtOptions;
+    QTest::newRow("--help-all") << "--help-all"
+                                << "C" << qtOptions + QStringList{QStringLiteral("-v, --version")}
+                                << QStringList();
+    // Qt's catalogue gives the parser's own words, Bandivo's the descriptions.
+    QTest::newRow("--help, German")
+        << "--help"
+        << "de_DE.UTF-8"
+        << QStringList{QStringLiteral("Aufruf: "),
+                       QStringLiteral("[Optionen]"),
+                       QStringLiteral("Optionen:"),
+                       QStringLiteral("Zeigt diese Hilfe an."),
+                       QStringLiteral("Zeigt Versionsinformation an."),
+                       QStringLiteral("\u00DCbersetzt zwischen den Farbringen")}
+        << QStringList{QStringLiteral("Usage: "), QStringLiteral("Displays")};
+    QTest::newRow("--help, French")
+        << "--help"
+        << "fr_FR.UTF-8"
+        << QStringList{QStringLiteral("Utilisation : "), QStringLiteral("Affiche cette aide."),
+                       QStringLiteral("Afficher les informations de version.")}
+        << QStringList{QStringLiteral("Usage: "), QStringLiteral("Displays")};
+    QTest::newRow("--help-all, Spanish")
+        << "--help-all"
+        << "es_ES.UTF-8"
+        << QStringList{QStringLiteral("Uso: "), QStringLiteral("Opciones:"),
+                       QStringLiteral("Muestra esta ayuda."), QStringLiteral("--platform <nombre>")}
+        << QStringList{QStringLiteral("Usage: "), QStringLiteral("Displays"),
+                       QStringLiteral("Uses ")};
+}
+
+void TestCommandLine::helpListsTheOptions()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, absent);
+
+    const Run run = RunProgram({option}, language);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    for (const QString& line : lines) {
+        QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" in:\n") + run.out));
+    }
+    for (const QString& text : absent) {
+        QVERIFY2(!run.out.contains(text), qPrintable(text + QStringLiteral(" in:\n") + run.out));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
