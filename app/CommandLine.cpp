@@ -53,7 +53,7 @@ constexpr std::array<QtOption, 15> QtOptions = {{
      QT_TRANSLATE_NOOP("CommandLine", "Restores the desktop session.")},
 }};
 
-QStringList ArgumentsOf(int argc, char* argv[])
+QStringList ArgumentsOf(int argc, char** argv)
 {
     QStringList arguments;
     arguments.reserve(argc);
@@ -134,7 +134,7 @@ private:
 
 } // namespace
 
-std::optional<int> CommandLine::answerOnTerminal(int argc, char* argv[])
+std::optional<int> CommandLine::answerOnTerminal(int argc, char** argv)
 {
     // Started from the desktop, the program gets no arguments: nothing to parse.
     if (argc <= 1) {

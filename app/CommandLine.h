@@ -13,5 +13,5 @@ class CommandLine {
 public:
     // The exit code once the command line has been answered on the terminal; nothing when the
     // window is to open.
-    static std::optional<int> answerOnTerminal(int argc, char* argv[]);
+    static std::optional<int> answerOnTerminal(int argc, char** argv);
 };

@@ -6,6 +6,10 @@
 
 Translations::Translations(const QLocale& locale)
 {
+    // Under the C locale the program speaks as written, whatever LANGUAGE says, as gettext does.
+    if (locale.language() == QLocale::C) {
+        return;
+    }
     // The user's languages in order of preference: the first that is English or has a catalogue
     // wins, so "de:en" gives German and "en:de" English.
     for (const QString& name : locale.uiLanguages()) {

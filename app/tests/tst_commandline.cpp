@@ -23,14 +23,20 @@ struct Run {
     QString err;
 };
 
-Run RunProgram(const QStringList& arguments, const QString& language)
+// The program with its arguments, and the locale given by the environment's LANG, or by the
+// assignments (such as "LANGUAGE=de") that follow it.
+Run RunProgram(const QStringList& arguments, const QString& locale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
-    environment.insert(QStringLiteral("LANG"), language);
+    const QStringList assignments = locale.split(u' ');
+    environment.insert(QStringLiteral("LANG"), assignments.first());
+    for (const QString& assignment : assignments.mid(1)) {
+        environment.insert(assignment.section(u'=', 0, 0), assignment.section(u'=', 1));
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(BANDIVO_EXECUTABLE), arguments);
@@ -51,7 +57,7 @@ Run RunProgram(const QStringList& arguments, const QString& language)
 void TestCommandLine::answersOnTheTerminal_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
@@ -82,6 +88,15 @@ void TestCommandLine::answersOnTheTerminal_data()
         << QStringList{QStringLiteral("--bogus")} << "de_DE.UTF-8" << 1 << QString()
         << QStringLiteral("bandivo: Unbekannte Option 'bogus'.\n"
                           "\u201Ebandivo --help\u201C zeigt weitere Informationen.\n");
+    // As with gettext, LANGUAGE counts only when the locale is not C.
+    QTest::newRow("unknown option, C locale with LANGUAGE=de")
+        << QStringList{QStringLiteral("--bogus")} << "C LANGUAGE=de" << 1 << QString()
+        << QStringLiteral("bandivo: Unknown option 'bogus'.\n") + tryHelp;
+    QTest::newRow("unknown option, LANGUAGE=fr:de before an English LANG")
+        << QStringList{QStringLiteral("--bogus")} << "en_GB.UTF-8 LANGUAGE=fr:de" << 1 << QString()
+        << QStringLiteral("bandivo: Option inconnue \"bogus\".\n"
+                          "Essayez \u00AB\u00A0bandivo --help\u00A0\u00BB pour plus "
+                          "d\u2019informations.\n");
     QTest::newRow("unknown option, French")
         << QStringList{QStringLiteral("--bogus")} << "fr_FR.UTF-8" << 1 << QString()
         << QStringLiteral("bandivo: Option inconnue \"bogus\".\n"
@@ -96,12 +111,12 @@ void TestCommandLine::answersOnTheTerminal_data()
 void TestCommandLine::answersOnTheTerminal()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, language);
+    QFETCH(QString, locale);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    const Run run = RunProgram(arguments, language);
+    const Run run = RunProgram(arguments, locale);
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
