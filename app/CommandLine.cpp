@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ struct QtOption {
     const char* description;
 };
 
-constexpr std::array<QtOption, 15> QtOptions = {{
+constexpr std::array<QtOption, 16> QtOptions = {{
     {"platform", QT_TRANSLATE_NOOP("CommandLine", "name"),
      QT_TRANSLATE_NOOP("CommandLine", "Uses the named platform plugin.")},
     {"platformpluginpath", QT_TRANSLATE_NOOP("CommandLine", "path"),
@@ -49,6 +50,8 @@ constexpr std::array<QtOption, 15> QtOptions = {{
     {"stylesheet", QT_TRANSLATE_NOOP("CommandLine", "file"),
      QT_TRANSLATE_NOOP("CommandLine", "Applies the style sheet.")},
     {"reverse", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Lays the windows out right to left.")},
+    {"widgetcount", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Reports at exit how many widgets were left.")},
     {"session", QT_TRANSLATE_NOOP("CommandLine", "id"),
      QT_TRANSLATE_NOOP("CommandLine", "Restores the desktop session.")},
 }};

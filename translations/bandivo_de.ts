@@ -111,6 +111,10 @@
         <source>id</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>Reports at exit how many widgets were left.</source>
+        <translation>Meldet beim Beenden, wie viele Widgets übrig sind.</translation>
+    </message>
 </context>
 <context>
     <name>SelectionDialog</name>

@@ -111,6 +111,10 @@
         <source>id</source>
         <translation>id</translation>
     </message>
+    <message>
+        <source>Reports at exit how many widgets were left.</source>
+        <translation>Indica al salir cuántos widgets quedan.</translation>
+    </message>
 </context>
 <context>
     <name>SelectionDialog</name>
