@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Looks for platform plugins in the folder.</source>
-        <translation>Sucht Plattform-Plugins in dem Ordner.</translation>
+        <translation>Sucht Plattform-Plugins im angegebenen Ordner.</translation>
     </message>
     <message>
         <source>Uses the named platform theme.</source>
@@ -427,19 +427,19 @@
     </message>
     <message>
         <source>1% Brown</source>
-        <translation>1&#xa0;% Braun</translation>
+        <translation>1&#x202f;% Braun</translation>
     </message>
     <message>
         <source>2% Red</source>
-        <translation>2&#xa0;% Rot</translation>
+        <translation>2&#x202f;% Rot</translation>
     </message>
     <message>
         <source>5% Gold</source>
-        <translation>5&#xa0;% Gold</translation>
+        <translation>5&#x202f;% Gold</translation>
     </message>
     <message>
         <source>10% Silver</source>
-        <translation>10&#xa0;% Silber</translation>
+        <translation>10&#x202f;% Silber</translation>
     </message>
     <message>
         <source>Accept tolerance change</source>

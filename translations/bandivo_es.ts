@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Looks for platform plugins in the folder.</source>
-        <translation>Busca los complementos de plataforma en la carpeta.</translation>
+        <translation>Busca los complementos de plataforma en la carpeta indicada.</translation>
     </message>
     <message>
         <source>Uses the named platform theme.</source>
@@ -427,19 +427,19 @@
     </message>
     <message>
         <source>1% Brown</source>
-        <translation>1&#xa0;% Marrón</translation>
+        <translation>1&#x202f;% Marrón</translation>
     </message>
     <message>
         <source>2% Red</source>
-        <translation>2&#xa0;% Rojo</translation>
+        <translation>2&#x202f;% Rojo</translation>
     </message>
     <message>
         <source>5% Gold</source>
-        <translation>5&#xa0;% Oro</translation>
+        <translation>5&#x202f;% Oro</translation>
     </message>
     <message>
         <source>10% Silver</source>
-        <translation>10&#xa0;% Plata</translation>
+        <translation>10&#x202f;% Plata</translation>
     </message>
     <message>
         <source>Accept tolerance change</source>

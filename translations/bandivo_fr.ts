@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Looks for platform plugins in the folder.</source>
-        <translation>Cherche les modules de plateforme dans le dossier.</translation>
+        <translation>Cherche les modules de plateforme dans le dossier indiqué.</translation>
     </message>
     <message>
         <source>Uses the named platform theme.</source>
@@ -427,19 +427,19 @@
     </message>
     <message>
         <source>1% Brown</source>
-        <translation>1&#xa0;% Marron</translation>
+        <translation>1&#x202f;% Marron</translation>
     </message>
     <message>
         <source>2% Red</source>
-        <translation>2&#xa0;% Rouge</translation>
+        <translation>2&#x202f;% Rouge</translation>
     </message>
     <message>
         <source>5% Gold</source>
-        <translation>5&#xa0;% Or</translation>
+        <translation>5&#x202f;% Or</translation>
     </message>
     <message>
         <source>10% Silver</source>
-        <translation>10&#xa0;% Argent</translation>
+        <translation>10&#x202f;% Argent</translation>
     </message>
     <message>
         <source>Accept tolerance change</source>
