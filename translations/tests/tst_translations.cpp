@@ -27,6 +27,8 @@ private slots:
     void everyCaptionFitsItsControl();
     void accessKeysStayDistinct_data() { languages(); }
     void accessKeysStayDistinct();
+    void regionalLocalesUseTheirLanguage_data();
+    void regionalLocalesUseTheirLanguage();
 
 private:
     static void languages();
@@ -154,24 +156,25 @@ void TestTranslations::languages()
                                     QStringLiteral("%"), QStringLiteral("3 Orange"),
                                     QStringLiteral("Internet: bandivo@example.org")}};
     QTest::newRow("French") << "fr"
-                            << Expected{QStringLiteral("Bandivo"),
-                                        QStringLiteral("Choix de la couleur"),
-                                        QStringLiteral("Choix de la tol\u00E9rance"),
-                                        QStringLiteral("Type de r\u00E9sistance"),
-                                        QStringLiteral("\u00C0 propos"),
-                                        QStringLiteral("Couleur"),
-                                        QStringLiteral("Type"),
-                                        QStringLiteral("&Quitter"),
-                                        QStringLiteral("&Valeur"),
-                                        QStringLiteral("La bande multiplicatrice ne peut pas avoir "
-                                                       "une valeur sup\u00E9rieure \u00E0 6"),
-                                        QStringLiteral("La premi\u00E8re bande ne peut pas avoir la "
-                                                       "valeur 0"),
-                                        QStringLiteral("Avertissement"),
-                                        QStringLiteral("OK"),
-                                        {QStringLiteral("Bandivo"), QStringLiteral("OK"),
-                                         QStringLiteral("%"), QStringLiteral("3 Orange"),
-                                         QStringLiteral("7 Violet"), QStringLiteral("Type")}};
+                            << Expected{
+                                   QStringLiteral("Bandivo"),
+                                   QStringLiteral("Choix de la couleur"),
+                                   QStringLiteral("Choix de la tol\u00E9rance"),
+                                   QStringLiteral("Type de r\u00E9sistance"),
+                                   QStringLiteral("\u00C0 propos"),
+                                   QStringLiteral("Couleur"),
+                                   QStringLiteral("Type"),
+                                   QStringLiteral("&Quitter"),
+                                   QStringLiteral("&Valeur"),
+                                   QStringLiteral("La bande multiplicatrice ne peut pas avoir "
+                                                  "une valeur sup\u00E9rieure \u00E0 6"),
+                                   QStringLiteral("La premi\u00E8re bande ne peut pas avoir la "
+                                                  "valeur 0"),
+                                   QStringLiteral("Avertissement"),
+                                   QStringLiteral("OK"),
+                                   {QStringLiteral("Bandivo"), QStringLiteral("OK"),
+                                    QStringLiteral("%"), QStringLiteral("3 Orange"),
+                                    QStringLiteral("7 Violet"), QStringLiteral("Type")}};
     QTest::newRow("Spanish") << "es"
                              << Expected{QStringLiteral("Bandivo"),
                                          QStringLiteral("Selector de color"),
@@ -349,6 +352,30 @@ void TestTranslations::accessKeysStayDistinct()
         keys.insert(key, text);
     }
     QCOMPARE(keys.size(), 4);
+}
+
+void TestTranslations::regionalLocalesUseTheirLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("Austria") << QLocale(QLocale::German, QLocale::Austria) << "de";
+    QTest::newRow("Switzerland") << QLocale(QLocale::German, QLocale::Switzerland) << "de";
+    QTest::newRow("Canada") << QLocale(QLocale::French, QLocale::Canada) << "fr";
+    QTest::newRow("Belgium") << QLocale(QLocale::French, QLocale::Belgium) << "fr";
+    QTest::newRow("Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << "es";
+    QTest::newRow("Argentina") << QLocale(QLocale::Spanish, QLocale::Argentina) << "es";
+}
+
+void TestTranslations::regionalLocalesUseTheirLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+
+    const Translations translations(locale);
+    QCOMPARE(translations.language(), language);
+    QVERIFY(translations.hasQtCatalogue());
+    QVERIFY(QCoreApplication::translate("TBandivo", "Warning") != QStringLiteral("Warning"));
 }
 
 QTEST_MAIN(TestTranslations)
