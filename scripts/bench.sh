@@ -2,6 +2,7 @@
 # Builds Bandivo optimised in build-bench/ with the benchmarks, then runs them section after
 # section. Timings vary from machine to machine: they are read, never checked.
 set -euo pipefail
+# shellcheck disable=SC2034 # read by setup.sh: the test tools are wanted too
 BANDIVO_TEST_TOOLS=1
 BANDIVO_BUILD_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-bench"
 BANDIVO_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DBANDIVO_BUILD_BENCHMARKS=ON -DBUILD_TESTING=OFF"

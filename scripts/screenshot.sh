@@ -2,7 +2,7 @@
 # Takes the README's screenshot of the main window on a private X server.
 # Usage: scripts/screenshot.sh [FILE]   (default docs/screenshot.png)
 set -euo pipefail
-# The screen probe is built with the tests.
+# shellcheck disable=SC2034 # read by setup.sh: the screen probe is built with the tests
 BANDIVO_TEST_TOOLS=1
 # shellcheck source=setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
