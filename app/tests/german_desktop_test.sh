@@ -17,15 +17,18 @@ if ! position=$(bandivo_wait_for_window "$program"); then
     exit 1
 fi
 read -r left top <<<"$position"
-# Setup stands at 408,60 and is 81 x 34.
-xdotool mousemove "$((left + 448))" "$((top + 77))" click 1
-for _ in $(seq 50); do
-    if [ -n "$(bandivo_window_position Widerstandstyp)" ]; then
-        echo "PASS: Setup opened the dialog \"Widerstandstyp\""
-        exit 0
-    fi
-    sleep 0.1
+# Setup stands at 408,60 and is 81 x 34. A window just mapped may not take a click yet (it is
+# slower under the sanitizers), so a press that opens nothing is repeated.
+for _ in $(seq 5); do
+    xdotool mousemove "$((left + 448))" "$((top + 77))" click 1
+    for _ in $(seq 20); do
+        if [ -n "$(bandivo_window_position Widerstandstyp)" ]; then
+            echo "PASS: Setup opened the dialog \"Widerstandstyp\""
+            exit 0
+        fi
+        sleep 0.1
+    done
 done
-echo "FAIL: no dialog \"Widerstandstyp\" within 5 s of pressing Setup; the windows are:" >&2
+echo "FAIL: no dialog \"Widerstandstyp\" after pressing Setup five times; the windows are:" >&2
 xwininfo -root -tree | grep -F '": ("' >&2 || true
 exit 1
