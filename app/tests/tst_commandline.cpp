@@ -92,6 +92,9 @@ void TestCommandLine::answersOnTheTerminal_data()
     QTest::newRow("unknown option, C locale with LANGUAGE=de")
         << QStringList{QStringLiteral("--bogus")} << "C LANGUAGE=de" << 1 << QString()
         << QStringLiteral("bandivo: Unknown option 'bogus'.\n") + tryHelp;
+    QTest::newRow("unknown option, German LANG with LC_MESSAGES=C")
+        << QStringList{QStringLiteral("--bogus")} << "de_DE.UTF-8 LC_MESSAGES=C" << 1 << QString()
+        << QStringLiteral("bandivo: Unknown option 'bogus'.\n") + tryHelp;
     QTest::newRow("unknown option, LANGUAGE=fr:de before an English LANG")
         << QStringList{QStringLiteral("--bogus")} << "en_GB.UTF-8 LANGUAGE=fr:de" << 1 << QString()
         << QStringLiteral("bandivo: Option inconnue \"bogus\".\n"
