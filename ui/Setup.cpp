@@ -13,7 +13,8 @@ TSetupBox::TSetupBox(QWidget* parent)
                        // One pixel left of OK, as the dialog has always had it.
                        {95, 40, 77, 27},
                        tr("Accept resistor type change"),
-                       tr("Cancel resistor type change")},
+                       tr("Cancel resistor type change"),
+                       2},
                       parent)
 {
 }

@@ -14,4 +14,6 @@ class QWidget;
 QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& geometry, int pixelSize,
                   QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Gives a label a text colour of its own. Where that colour would not stand out from the window
+// behind it (navy on a dark palette), the label shows it lightened just enough to be read.
 void SetTextColour(QLabel& label, const QColor& colour);

@@ -1,12 +1,17 @@
 #include "Pictures.h"
 
+#include "Contrast.h"
+
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 
 namespace Pictures {
@@ -14,11 +19,11 @@ namespace {
 
 // Every colour a drawing uses passes through a Shade, so one drawing serves both the normal and
 // the disabled look and both stay vector graphics.
-using Shade = QColor (*)(const QColor&);
+using Shade = std::function<QColor(const QColor&)>;
 
 // A drawing paints in its own grid of nominal pixels, (0, 0) to (grid size, grid size); the
 // engine scales the painter to the target. It sets the pen and brush it needs before each shape.
-using Drawing = void (*)(QPainter&, Shade);
+using Drawing = void (*)(QPainter&, const Shade&);
 
 QColor asDrawn(const QColor& colour)
 {
@@ -34,13 +39,26 @@ QColor greyedOut(const QColor& colour)
 }
 
 enum class WhenDisabled { Greyed, Blank };
+// A picture on a button stands on the button's face; the window icon on the title bar and the
+// About box keeps its own colours.
+enum class Ground { Button, Own };
+
+// On a dark button the dark parts of a picture (a black outline, a dark doorway) would vanish:
+// each colour that does not stand out from the button is lifted just far enough that it does.
+Shade liftedFrom(const QColor& buttonFace)
+{
+    return [buttonFace](const QColor& colour) {
+        return Legible(colour, buttonFace, GraphicsContrast);
+    };
+}
 
 class DrawnIconEngine final : public QIconEngine {
 public:
-    DrawnIconEngine(Drawing drawing, int gridSize, WhenDisabled whenDisabled)
+    DrawnIconEngine(Drawing drawing, int gridSize, WhenDisabled whenDisabled, Ground ground)
         : drawing_(drawing)
         , gridSize_(gridSize)
         , whenDisabled_(whenDisabled)
+        , ground_(ground)
     {
     }
 
@@ -59,7 +77,7 @@ public:
         painter->translate(squareCorner);
         painter->scale(scale, scale);
         painter->setRenderHint(QPainter::Antialiasing);
-        drawing_(*painter, mode == QIcon::Disabled ? greyedOut : asDrawn);
+        drawing_(*painter, shadeFor(mode));
         painter->restore();
     }
 
@@ -88,14 +106,32 @@ public:
     QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
 
 private:
+    [[nodiscard]] Shade shadeFor(QIcon::Mode mode) const
+    {
+        if (mode == QIcon::Disabled) {
+            return greyedOut;
+        }
+        // The palette is read at every drawing, so the pictures follow a change of the desktop's.
+        const QColor buttonColour = QGuiApplication::palette().color(QPalette::Button);
+        if (ground_ == Ground::Button && IsDark(buttonColour)) {
+            // Styles shade a face up to about a third lighter than its colour (Fusion's
+            // gradient), so the pictures stand out from that too.
+            constexpr int LightestFace = 135;
+            return liftedFrom(buttonColour.lighter(LightestFace));
+        }
+        return asDrawn;
+    }
+
     Drawing drawing_;
     int gridSize_;
     WhenDisabled whenDisabled_;
+    Ground ground_;
 };
 
-QIcon drawnIcon(Drawing drawing, int gridSize, WhenDisabled whenDisabled = WhenDisabled::Greyed)
+QIcon drawnIcon(Drawing drawing, int gridSize, WhenDisabled whenDisabled = WhenDisabled::Greyed,
+                Ground ground = Ground::Button)
 {
-    return QIcon(new DrawnIconEngine(drawing, gridSize, whenDisabled));
+    return QIcon(new DrawnIconEngine(drawing, gridSize, whenDisabled, ground));
 }
 
 // Colours of the classic sixteen-colour palette where they fit, for a consistent family.
@@ -114,7 +150,7 @@ const QColor Maroon(0x80, 0x00, 0x00);
 
 // An edge one grid unit wide lying just inside the bounds: a pen centred on the bounds would
 // straddle pixel edges and blur even at whole-number scales.
-void drawOutlined(QPainter& painter, Shade shade, const QRectF& bounds, qreal radius,
+void drawOutlined(QPainter& painter, const Shade& shade, const QRectF& bounds, qreal radius,
                   const QColor& fill, const QColor& edge)
 {
     painter.setPen(QPen(shade(edge), 1));
@@ -131,8 +167,9 @@ QPainterPath roundedRect(const QRectF& rect, qreal radius)
 }
 
 // A stroke with a darker rim: the rim pen is drawn first and wider, then the body pen on top.
-void drawRimmedStrokes(QPainter& painter, Shade shade, std::initializer_list<QPolygonF> strokes,
-                       qreal width, const QColor& colour, const QColor& rim)
+void drawRimmedStrokes(QPainter& painter, const Shade& shade,
+                       std::initializer_list<QPolygonF> strokes, qreal width, const QColor& colour,
+                       const QColor& rim)
 {
     const auto drawAll = [&](const QColor& penColour, qreal penWidth) {
         painter.setPen(
@@ -188,7 +225,7 @@ ResistorPaths pathsOf(const Resistor& resistor)
     return paths;
 }
 
-void drawResistor(QPainter& painter, Shade shade, const ResistorPaths& paths)
+void drawResistor(QPainter& painter, const Shade& shade, const ResistorPaths& paths)
 {
     painter.fillRect(paths.leads, shade(Black));
     painter.fillPath(paths.body, shade(Black));
@@ -199,7 +236,7 @@ void drawResistor(QPainter& painter, Shade shade, const ResistorPaths& paths)
 }
 
 // Grid of 32, with the body's wider end caps, the classic shape of a carbon resistor.
-void drawLargeResistor(QPainter& painter, Shade shade)
+void drawLargeResistor(QPainter& painter, const Shade& shade)
 {
     static const ResistorPaths paths =
         pathsOf({QRectF(0, 12, 32, 2),
@@ -211,7 +248,7 @@ void drawLargeResistor(QPainter& painter, Shade shade)
 }
 
 // Grid of 16: a plain body, since end caps would leave no room for the bands.
-void drawSmallResistor(QPainter& painter, Shade shade)
+void drawSmallResistor(QPainter& painter, const Shade& shade)
 {
     static const ResistorPaths paths =
         pathsOf({QRectF(0, 7, 16, 2),
@@ -222,7 +259,7 @@ void drawSmallResistor(QPainter& painter, Shade shade)
 
 // The hammer and the spanner are drawn pointing down from their working end at the origin, then
 // turned into place.
-void drawHammer(QPainter& painter, Shade shade)
+void drawHammer(QPainter& painter, const Shade& shade)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade(Wood));
@@ -231,7 +268,7 @@ void drawHammer(QPainter& painter, Shade shade)
     painter.drawRoundedRect(QRectF(-3, -1.5, 6, 3), 0.5, 0.5);
 }
 
-void drawSpanner(QPainter& painter, Shade shade)
+void drawSpanner(QPainter& painter, const Shade& shade)
 {
     QPainterPath spanner;
     spanner.addEllipse(QPointF(0, 0), 3, 3);
@@ -243,7 +280,7 @@ void drawSpanner(QPainter& painter, Shade shade)
     painter.drawPath(spanner.simplified().subtracted(jaw));
 }
 
-void drawTurned(QPainter& painter, Shade shade, Drawing tool, QPointF origin, qreal degrees)
+void drawTurned(QPainter& painter, const Shade& shade, Drawing tool, QPointF origin, qreal degrees)
 {
     painter.save();
     painter.translate(origin);
@@ -254,7 +291,7 @@ void drawTurned(QPainter& painter, Shade shade, Drawing tool, QPointF origin, qr
 
 // The hammer and the spanner cross behind the screwdriver, which stands upright in front of the
 // crossing to hide its clutter and stays crisp at the nominal size.
-void drawTools(QPainter& painter, Shade shade)
+void drawTools(QPainter& painter, const Shade& shade)
 {
     drawTurned(painter, shade, drawSpanner, {12, 4}, 40);
     drawTurned(painter, shade, drawHammer, {4, 4}, -40);
@@ -263,7 +300,7 @@ void drawTools(QPainter& painter, Shade shade)
     drawOutlined(painter, shade, QRectF(6, 10, 4, 6), 1, Yellow, DarkWood);
 }
 
-void drawOpenDoor(QPainter& painter, Shade shade)
+void drawOpenDoor(QPainter& painter, const Shade& shade)
 {
     // The frame, and the dark beyond the opening.
     painter.fillRect(QRectF(1, 1, 10, 15), shade(DarkWood));
@@ -279,13 +316,13 @@ void drawOpenDoor(QPainter& painter, Shade shade)
     painter.drawEllipse(QPointF(13.5, 8.5), 1, 1);
 }
 
-void drawCheckMark(QPainter& painter, Shade shade)
+void drawCheckMark(QPainter& painter, const Shade& shade)
 {
     drawRimmedStrokes(painter, shade, {QPolygonF{{3, 8.5}, {6.5, 12}, {13, 4.5}}}, 2.5, Green,
                       DarkGreen);
 }
 
-void drawCross(QPainter& painter, Shade shade)
+void drawCross(QPainter& painter, const Shade& shade)
 {
     drawRimmedStrokes(painter, shade, {QPolygonF{{4, 4}, {12, 12}}, QPolygonF{{12, 4}, {4, 12}}},
                       2.5, Red, Maroon);
@@ -295,7 +332,7 @@ void drawCross(QPainter& painter, Shade shade)
 
 QIcon programIcon()
 {
-    return drawnIcon(drawLargeResistor, 32);
+    return drawnIcon(drawLargeResistor, 32, WhenDisabled::Greyed, Ground::Own);
 }
 
 QIcon aboutPicture()

@@ -1,32 +1,16 @@
 #include "RadioGroup.h"
 
+#include "FittingStyle.h"
+
 #include <algorithm>
 
 #include <QAbstractButton>
 #include <QGridLayout>
-#include <QProxyStyle>
 #include <QRadioButton>
 
 namespace {
 
 constexpr int ItemMargin = 2;
-constexpr int LabelSpacing = 3;
-
-// The windows' captions were sized for a narrower typeface than any Linux desktop has; a tighter
-// gap between indicator and caption lets "10% Silver" fit its column whole.
-class CompactRadioStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override
-    {
-        if (metric == PM_RadioButtonLabelSpacing) {
-            return LabelSpacing;
-        }
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 } // namespace
 
@@ -37,10 +21,10 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
     : QGroupBox(caption, parent)
 {
     setObjectName(name);
-    auto* style = new CompactRadioStyle;
-    style->setParent(this);
+    QStyle* style = FittingStyle::forApplication();
+    setStyle(style);
     auto* layout = new QGridLayout(this);
-    // The style's roomy margins would clip the captions in groups this small.
+    // The style's roomy layout margins would clip the captions in groups this small.
     layout->setContentsMargins(ItemMargin, 0, 0, 0);
     layout->setHorizontalSpacing(0);
     layout->setVerticalSpacing(0);

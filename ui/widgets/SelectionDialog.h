@@ -22,7 +22,8 @@ struct SelectionLayout {
     QRect cancelGeometry;
     QString okHint;
     QString cancelHint;
-    // The colour and tolerance dialogs set their pictures 2 pixels from the buttons' edge.
+    // How far the pictures stand from the buttons' left edge, the captions centred to their
+    // right; all three dialogs use 2.
     int pictureMargin = -1;
 };
 

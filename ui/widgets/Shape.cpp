@@ -1,5 +1,6 @@
 #include "Shape.h"
 
+#include "Contrast.h"
 #include "ShapeAccessible.h"
 
 #include <QMouseEvent>
@@ -38,8 +39,18 @@ void Shape::paintEvent(QPaintEvent* /*event*/)
     // scale and stays crisp.
     QPainter painter(this);
     const QRect area = rect();
-    painter.fillRect(area, Qt::black);
+    painter.fillRect(area, outlineColour());
     painter.fillRect(area.adjusted(1, 1, -1, -1), ToQColor(fill_));
+}
+
+QColor Shape::outlineColour() const
+{
+    // The bands lie on the body, where black always stands out; the body and the leads lie on
+    // the window, where a dark palette would swallow a black outline.
+    if (kind_ == Kind::Band) {
+        return Qt::black;
+    }
+    return Legible(Qt::black, palette().color(QPalette::Window), GraphicsContrast);
 }
 
 void Shape::press()

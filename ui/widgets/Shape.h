@@ -5,7 +5,9 @@
 #include <QWidget>
 
 // A plain filled rectangle with a one-pixel black outline: a band, the body or a leg of the
-// drawn resistor. A band's fill colour is the only record of its digit.
+// drawn resistor. A band's fill colour is the only record of its digit. On a dark palette the
+// body and the leads are outlined in a grey that stands out from the window instead; the bands
+// keep their real colours and their black outline.
 class Shape : public QWidget {
     Q_OBJECT
 
@@ -33,6 +35,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    [[nodiscard]] QColor outlineColour() const;
+
     Kind kind_;
     colourcode::Colour fill_;
 };

@@ -1,5 +1,7 @@
 #include "ValueEdit.h"
 
+#include "FittingStyle.h"
+
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -15,6 +17,8 @@ constexpr int SmallestPixelSize = 7;
 ValueEdit::ValueEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // A style's roomy frame would leave a five-character value too little room at full size.
+    setStyle(FittingStyle::forApplication());
     setValidator(&validator_);
     // textEdited, which only the user's edits raise, goes out before textChanged.
     connect(this, &QLineEdit::textEdited, this, [this] { userModified_ = true; });
