@@ -21,7 +21,7 @@ bandivo_test_packages=(
     valgrind libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool libx11-dev
     dpkg-dev file desktop-file-utils appstream lintian
-    adwaita-qt6 qt6-gtk-platformtheme openbox
+    adwaita-qt6 qt6-gtk-platformtheme openbox weston qt6-wayland
 )
 
 bandivo_build() {
