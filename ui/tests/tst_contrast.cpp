@@ -239,6 +239,8 @@ void TestContrast::ratiosAreWcags()
     QFETCH(QColor, other);
     QFETCH(double, ratio);
     QCOMPARE(qRound(ContrastRatio(one, other) * 100), qRound(ratio * 100));
+    // The ratio is the same whichever colour comes first.
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     QCOMPARE(qRound(ContrastRatio(other, one) * 100), qRound(ratio * 100));
 }
 

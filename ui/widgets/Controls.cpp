@@ -15,7 +15,8 @@ double MinimumContrast(const QFont& font)
 {
     constexpr int LargePixelSize = 24;
     constexpr int LargeBoldPixelSize = 19;
-    const int pixelSize = QFontInfo(font).pixelSize();
+    // The windows set their fonts in pixels; only a size in points needs the font resolved.
+    const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     const bool large = pixelSize >= LargePixelSize ||
                        (font.weight() >= QFont::Bold && pixelSize >= LargeBoldPixelSize);
     return large ? LargeTextContrast : TextContrast;
