@@ -22,12 +22,6 @@ constexpr int RadioLabelSpacing = 3;
 constexpr int RadioLabelMargin = 4;
 constexpr int GroupBoxMargin = 3;
 
-bool IsLineEdit(const QStyleOption* option, const QWidget* widget)
-{
-    return qobject_cast<const QLineEdit*>(widget) != nullptr ||
-           (widget == nullptr && qstyleoption_cast<const QStyleOptionFrame*>(option) != nullptr);
-}
-
 QRect IndicatorRect(const QStyleOption& option)
 {
     const QRect area = option.rect;
@@ -105,7 +99,7 @@ int FittingStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 {
     switch (metric) {
     case PM_DefaultFrameWidth:
-        if (IsLineEdit(option, widget)) {
+        if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
             return LineEditFrame;
         }
         break;
