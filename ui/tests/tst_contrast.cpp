@@ -1,5 +1,6 @@
 #include "Contrast.h"
 #include "FormsFixture.h"
+#include "PictureGrab.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,11 @@
 #include "FormsFixture.h"
+#include "PictureGrab.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -153,6 +156,8 @@ private slots:
     void everyCaptionShowsWhole();
     void valueKeepsItsSize_data();
     void valueKeepsItsSize();
+    void dialogPicturesStandAtTheirMargin_data();
+    void dialogPicturesStandAtTheirMargin();
 
 private:
     void openUnder(const QString& style);
@@ -246,6 +251,48 @@ void TestStyles::valueKeepsItsSize()
     const int width = edit.fontMetrics().horizontalAdvance(value);
     QVERIFY2(width + 1 <= ValueRoom(edit),
              qPrintable(QStringLiteral("%1 of %2").arg(width).arg(ValueRoom(edit))));
+}
+
+void TestStyles::dialogPicturesStandAtTheirMargin_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("dialog");
+    for (const QString& style : QStyleFactory::keys()) {
+        for (const char* dialog : {"ColourSelector", "ToleranceSelector", "SetupBox"}) {
+            QTest::addRow("%s %s", qPrintable(style), dialog)
+                << style << QString::fromLatin1(dialog);
+        }
+    }
+}
+
+// All three dialogs keep their OK and Cancel pictures 2 pixels from the buttons' left edge,
+// however the style would centre a picture with its caption: what the picture changes on the
+// button starts within its 16-pixel square from there.
+void TestStyles::dialogPicturesStandAtTheirMargin()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, dialog);
+    openUnder(style);
+    auto* shown = fixture_.window().findChild<QWidget*>(dialog);
+    QVERIFY(shown != nullptr);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    for (const char* name : {"OKBtn", "CancelBtn"}) {
+        auto* button = shown->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY(button != nullptr);
+        const auto [with, without] = GrabWithAndWithoutPicture(*button);
+        int left = with.width();
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < left; ++x) {
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    left = x;
+                }
+            }
+        }
+        constexpr int PictureMargin = 2;
+        QVERIFY2(left >= PictureMargin && left < PictureMargin + PictureSide,
+                 qPrintable(QStringLiteral("%1 starts at %2").arg(QLatin1String(name)).arg(left)));
+    }
 }
 
 QTEST_MAIN(TestStyles)
