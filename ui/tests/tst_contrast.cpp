@@ -185,6 +185,7 @@ private slots:
     void picturesStandOutFromTheirButtons();
     void chosenItemShows_data();
     void chosenItemShows();
+    void followsTheDesktopIntoTheDark();
 
 private:
     [[nodiscard]] QWidget& shown(const QString& name) const
@@ -405,6 +406,39 @@ void TestContrast::chosenItemShows()
         return;
     }
     Require(qPrintable(rimName), rim, GraphicsContrast);
+}
+
+// A desktop switched to dark mode while the program runs hands it a new palette.
+void TestContrast::followsTheDesktopIntoTheDark()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Button, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+    QWidget& about = shown(QStringLiteral("AboutBox"));
+    // Windows take up a new application palette through posted events.
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    const QImage image = Grab(about);
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+
+    for (const auto& [label, minimum] :
+         {std::pair{"ProductName", LargeTextContrast}, std::pair{"Label2", TextContrast}}) {
+        const Measured text =
+            TextIn(image, about.findChild<QLabel*>(QString::fromLatin1(label))->geometry());
+        QCOMPARE(text.behind, QColor(0x32, 0x32, 0x32));
+        Require(qPrintable(QStringLiteral("%1 after the switch").arg(QLatin1String(label))), text,
+                minimum);
+    }
+    // And back in the light, the colours are the original ones again.
+    if (PaletteIsLight()) {
+        const QImage light = Grab(about);
+        const Measured name = TextIn(light, about.findChild<QLabel*>("ProductName")->geometry());
+        QCOMPARE(name.element, QColor(0x00, 0x00, 0x80));
+    }
 }
 
 QTEST_MAIN(TestContrast)

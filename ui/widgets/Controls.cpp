@@ -45,9 +45,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The window behind changes its palette with the desktop's, and the label's follows.
         if (watched == &label_ &&
-            (event->type() == QEvent::ApplicationPaletteChange ||
-             event->type() == QEvent::ParentChange || event->type() == QEvent::FontChange)) {
+            (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange ||
+             event->type() == QEvent::FontChange)) {
             apply();
         }
         return QObject::eventFilter(watched, event);
@@ -57,10 +58,14 @@ private:
     void apply()
     {
         QPalette palette = label_.palette();
-        const QColor background = palette.color(QPalette::Window);
-        palette.setColor(QPalette::WindowText,
-                         Legible(wanted_, background, MinimumContrast(label_.font())));
-        label_.setPalette(palette);
+        const QColor legible =
+            Legible(wanted_, palette.color(QPalette::Window), MinimumContrast(label_.font()));
+        // Setting the palette raises a palette change of its own: only a new colour is set.
+        if (palette.color(QPalette::WindowText) != legible ||
+            !palette.isBrushSet(QPalette::Active, QPalette::WindowText)) {
+            palette.setColor(QPalette::WindowText, legible);
+            label_.setPalette(palette);
+        }
     }
 
     QLabel& label_;
