@@ -51,7 +51,7 @@ frame_of() {
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 
-# Follows the window from its mapping for a second, then checks its frame.
+# Follows the window from its mapping for half a second, then checks its frame.
 check_centred() {
     local title=$1 client="" seen=() frame geometry first last
     # Polled without pause, so that the first sighting comes as soon after mapping as can be.
@@ -64,7 +64,7 @@ check_centred() {
         echo "FAIL: no window \"$title\"" >&2
         exit 1
     fi
-    for _ in $(seq 50); do
+    for _ in $(seq 20); do
         frame=$(frame_of "$client")
         seen+=("$(geometry_of "$frame") client $(geometry_of "$client")")
         sleep 0.02

@@ -6,14 +6,9 @@
 
 #include <QRect>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
-
-// Where a window whose frame had to be guessed is watched for the real one.
-constexpr int WatchInterval = 20;
-constexpr int WatchLimit = 2000;
 
 QMargins KnownFrame(const QWidget& window)
 {
@@ -40,40 +35,6 @@ void MoveClientTo(QWidget& window, const QPoint& client)
     window.move(client - (window.geometry().topLeft() - window.pos()));
 }
 
-// Once the window manager has framed a window that was placed by a guess, moves it once more
-// so that the whole window is centred, unless the user has moved it meanwhile.
-class FrameWatcher : public QObject {
-public:
-    FrameWatcher(QWidget& window, const QPoint& placedAt)
-        : QObject(&window)
-        , window_(window)
-        , placedAt_(placedAt)
-    {
-        connect(&timer_, &QTimer::timeout, this, &FrameWatcher::check);
-        timer_.start(WatchInterval);
-    }
-
-private:
-    void check()
-    {
-        waited_ += WatchInterval;
-        const QMargins frame = KnownFrame(window_);
-        if (!frame.isNull() || waited_ >= WatchLimit || !window_.isVisible()) {
-            if (!frame.isNull() && window_.geometry().topLeft() == placedAt_ &&
-                window_.screen() != nullptr) {
-                MoveClientTo(window_, CentredClient(window_, frame));
-            }
-            timer_.stop();
-            deleteLater();
-        }
-    }
-
-    QWidget& window_;
-    QPoint placedAt_;
-    QTimer timer_;
-    int waited_ = 0;
-};
-
 } // namespace
 
 void CentreOnScreenOnce(QWidget& window)
@@ -82,16 +43,11 @@ void CentreOnScreenOnce(QWidget& window)
         return;
     }
     // Before its first mapping Qt knows no frame yet; the window manager can tell it ahead.
+    // One that cannot leaves the client area centred: moving the window again once it is framed
+    // would show it jump, and races the window manager's own placing.
     QMargins frame = KnownFrame(window);
-    bool guessed = false;
     if (frame.isNull()) {
-        const auto told = RequestFrameExtents(window);
-        frame = told.value_or(QMargins());
-        guessed = !told.has_value();
+        frame = RequestFrameExtents(window).value_or(QMargins());
     }
-    const QPoint client = CentredClient(window, frame);
-    MoveClientTo(window, client);
-    if (guessed) {
-        new FrameWatcher(window, client);
-    }
+    MoveClientTo(window, CentredClient(window, frame));
 }
