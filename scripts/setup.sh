@@ -11,7 +11,7 @@ source "$BANDIVO_ROOT/scripts/packages.sh"
 
 # What building and running the program need.
 bandivo_packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config libx11-dev
     qt6-base-dev qt6-tools-dev qt6-l10n-tools
     fonts-liberation2 qt6-translations-l10n
 )
@@ -19,7 +19,7 @@ bandivo_packages=(
 # What the tests, benchmarks and the screenshot need besides.
 bandivo_test_packages=(
     valgrind libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool libx11-dev
+    xvfb xauth x11-utils xdotool
     dpkg-dev file desktop-file-utils appstream lintian
     adwaita-qt6 qt6-gtk-platformtheme openbox weston qt6-wayland
 )
