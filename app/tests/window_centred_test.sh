@@ -51,19 +51,25 @@ frame_of() {
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 
-# Follows the window from its mapping for half a second, then checks its frame.
-check_centred() {
-    local title=$1 client="" seen=() frame geometry first last
-    # Polled without pause, so that the first sighting comes as soon after mapping as can be.
-    for _ in $(seq 1000); do
-        client=$(client_of "$title")
-        [ -n "$client" ] && [ -n "$(geometry_of "$client")" ] && break
+# Prints the id of the client window with this title once it is mapped, polling with hardly a
+# pause, so that the first sighting comes as soon after mapping as can be; fails after about
+# as many seconds as given.
+wait_for_mapped() {
+    local client
+    for _ in $(seq $(($2 * 100))); do
+        client=$(client_of "$1")
+        if [ -n "$client" ] && [ -n "$(geometry_of "$client")" ]; then
+            echo "$client"
+            return 0
+        fi
         sleep 0.005
     done
-    if [ -z "$client" ]; then
-        echo "FAIL: no window \"$title\"" >&2
-        exit 1
-    fi
+    return 1
+}
+
+# Follows the window from its mapping for half a second, then checks its frame.
+check_centred() {
+    local title=$1 client=$2 seen=() frame first last
     for _ in $(seq 20); do
         frame=$(frame_of "$client")
         seen+=("$(geometry_of "$frame") client $(geometry_of "$client")")
@@ -92,9 +98,17 @@ check_centred() {
     CLIENT_Y=$client_y
 }
 
-check_centred Bandivo
-# Setup stands at 408,60 and is 81 x 34.
-xdotool mousemove "$((CLIENT_X + 448))" "$((CLIENT_Y + 77))" click 1
-check_centred "Setup Resistor Type"
+client=$(wait_for_mapped Bandivo 10) || { echo "FAIL: no window \"Bandivo\"" >&2; exit 1; }
+check_centred Bandivo "$client"
+# Setup stands at 408,60 and is 81 x 34. A click that comes while the window manager is still
+# busy with the new window may be lost: then it is given again.
+for _ in 1 2 3; do
+    xdotool mousemove "$((CLIENT_X + 448))" "$((CLIENT_Y + 77))" click 1
+    if client=$(wait_for_mapped "Setup Resistor Type" 3); then
+        break
+    fi
+done
+[ -n "$client" ] || { echo "FAIL: Setup opened no dialog" >&2; exit 1; }
+check_centred "Setup Resistor Type" "$client"
 xdotool key Escape
 echo "PASS: both windows appeared centred by their frames and stayed there"

@@ -1,6 +1,7 @@
 #include "FormsFixture.h"
 #include "PictureGrab.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -34,23 +35,34 @@ int TextWidth(const QWidget& control, const QString& caption)
     return control.fontMetrics().horizontalAdvance(Shown(caption));
 }
 
-// Collects every clipped caption of a window, so that one run names them all.
+// Collects every clipped caption of a window, so that one run names them all, and the tightest
+// fit among the controls of fixed size, so that the log shows how much room is left. (Labels
+// and group titles are sized to their text.)
 class FitReport {
 public:
     void check(bool fits, const QWidget& control, const QString& what, int needed, int room)
     {
+        const QString described = QStringLiteral("%1 \"%2\": needs %3, has %4")
+                                      .arg(control.objectName(), Shown(what))
+                                      .arg(needed)
+                                      .arg(room);
         if (!fits) {
-            problems_.append(QStringLiteral("%1 \"%2\": needs %3, has %4")
-                                 .arg(control.objectName(), what)
-                                 .arg(needed)
-                                 .arg(room));
+            problems_.append(described);
+        }
+        const bool fixedSize = qobject_cast<const QAbstractButton*>(&control) != nullptr;
+        if (fixedSize && (tightest_.isEmpty() || room - needed < leastSpare_)) {
+            leastSpare_ = room - needed;
+            tightest_ = described;
         }
     }
     [[nodiscard]] QString text() const { return problems_.join(QStringLiteral("; ")); }
     [[nodiscard]] bool isEmpty() const { return problems_.isEmpty(); }
+    [[nodiscard]] QString tightest() const { return tightest_; }
 
 private:
     QStringList problems_;
+    QString tightest_;
+    int leastSpare_ = 0;
 };
 
 // The controls of this window alone: the dialogs are the main window's children.
@@ -216,6 +228,7 @@ void TestStyles::everyCaptionShowsWhole()
 
     FitReport report;
     CheckWindow(*shown, report);
+    qInfo().noquote() << "tightest:" << report.tightest();
     QVERIFY2(report.isEmpty(), qPrintable(report.text()));
 }
 
