@@ -4,6 +4,7 @@
 //   screenprobe locate FILE            finds Bandivo's client area in a screenshot by the
 //                                      start-up resistor and prints "X Y WIDTH HEIGHT"
 //   screenprobe read FILE X Y [X Y ...] prints the colours of pixels of a screenshot
+//   screenprobe find FILE #RRGGBB      prints "X Y WIDTH HEIGHT" of the pixels of that colour
 
 #include <cstdio>
 #include <optional>
@@ -19,7 +20,8 @@ namespace {
 int Usage()
 {
     std::fputs("usage: screenprobe pixels X Y [X Y ...] | screenprobe save FILE X Y W H |\n"
-               "       screenprobe locate FILE | screenprobe read FILE X Y [X Y ...]\n",
+               "       screenprobe locate FILE | screenprobe read FILE X Y [X Y ...] |\n"
+               "       screenprobe find FILE #RRGGBB\n",
                stderr);
     return 2;
 }
@@ -56,6 +58,25 @@ int RunLength(const QImage& image, QPoint point, const QPoint& step)
     return length;
 }
 
+int Find(const QString& file, const QColor& colour)
+{
+    const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+    QRect found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour.rgb()) {
+                found |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (found.isEmpty()) {
+        return 1;
+    }
+    QTextStream(stdout) << found.x() << ' ' << found.y() << ' ' << found.width() << ' '
+                        << found.height() << '\n';
+    return 0;
+}
+
 int Locate(const QString& file)
 {
     const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
@@ -86,6 +107,10 @@ int main(int argc, char* argv[])
     const QStringList arguments = QGuiApplication::arguments().mid(1);
     QList<int> numbers;
     const QString command = arguments.value(0);
+    if (command == QLatin1String("find") && arguments.size() == 3) {
+        const QColor colour(arguments.at(2));
+        return colour.isValid() ? Find(arguments.at(1), colour) : Usage();
+    }
     const bool withFile = command == QLatin1String("save") || command == QLatin1String("read") ||
                           command == QLatin1String("locate");
     for (const QString& argument : arguments.mid(withFile ? 2 : 1)) {

@@ -1,0 +1,64 @@
+# shellcheck shell=bash
+# Sourced by the Wayland tests: starts a private Weston compositor with a socket and a runtime
+# folder of its own, so that parallel runs never meet, and stops it, the programs started on it
+# and any X server of xvfb.sh when the calling shell exits.
+
+BANDIVO_WESTON_RUNTIME=$(mktemp -d)
+chmod 700 "$BANDIVO_WESTON_RUNTIME"
+BANDIVO_WESTON_SOCKET=bandivo-test-$$
+bandivo_wayland_processes=()
+
+bandivo_stop_wayland() {
+    if [ ${#bandivo_wayland_processes[@]} -gt 0 ]; then
+        kill "${bandivo_wayland_processes[@]}" 2>/dev/null || true
+    fi
+    if [ -n "${BANDIVO_XVFB_PID:-}" ]; then
+        kill "$BANDIVO_XVFB_PID" 2>/dev/null || true
+    fi
+    rm -rf "$BANDIVO_WESTON_RUNTIME"
+}
+trap bandivo_stop_wayland EXIT
+
+bandivo_wayland_fail() {
+    echo "FAIL: $*" >&2
+    if [ -f "$BANDIVO_WESTON_RUNTIME/weston.log" ]; then
+        tail -n 20 "$BANDIVO_WESTON_RUNTIME/weston.log" >&2
+    fi
+    exit 1
+}
+
+# Usage: bandivo_start_weston BACKEND - headless-backend.so, or x11-backend.so for a window on
+# the X server in DISPLAY. --debug lets weston-screenshooter use the compositor's screenshots.
+bandivo_start_weston() {
+    XDG_RUNTIME_DIR=$BANDIVO_WESTON_RUNTIME weston --backend="$1" --use-pixman \
+        --socket="$BANDIVO_WESTON_SOCKET" --width=1024 --height=768 --idle-time=0 --debug \
+        >"$BANDIVO_WESTON_RUNTIME/weston.log" 2>&1 &
+    bandivo_wayland_processes+=($!)
+    local socket=$BANDIVO_WESTON_RUNTIME/$BANDIVO_WESTON_SOCKET
+    for _ in $(seq 100); do
+        [ -S "$socket" ] && return 0
+        kill -0 "${bandivo_wayland_processes[0]}" 2>/dev/null ||
+            bandivo_wayland_fail "weston ended at start-up"
+        sleep 0.05
+    done
+    bandivo_wayland_fail "weston opened no socket"
+}
+
+# Usage: bandivo_start_on_wayland PROGRAM - with nothing but the Wayland display, so that Qt
+# must pick Wayland by itself. The client area alone is drawn, without Qt's own title bar, so
+# that its size can be measured in a screenshot. Sets BANDIVO_WAYLAND_PROGRAM to its id.
+bandivo_start_on_wayland() {
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$BANDIVO_WESTON_RUNTIME" \
+        WAYLAND_DISPLAY="$BANDIVO_WESTON_SOCKET" QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
+        "$1" >"$BANDIVO_WESTON_RUNTIME/program.log" 2>&1 &
+    BANDIVO_WAYLAND_PROGRAM=$!
+    bandivo_wayland_processes+=("$BANDIVO_WAYLAND_PROGRAM")
+}
+
+# Takes a screenshot of the whole output and prints its file name, or nothing.
+bandivo_wayland_screenshot() {
+    rm -f "$BANDIVO_WESTON_RUNTIME"/*.png
+    (cd "$BANDIVO_WESTON_RUNTIME" && XDG_RUNTIME_DIR=$BANDIVO_WESTON_RUNTIME \
+        WAYLAND_DISPLAY=$BANDIVO_WESTON_SOCKET weston-screenshooter >/dev/null 2>&1) || true
+    find "$BANDIVO_WESTON_RUNTIME" -maxdepth 1 -name '*.png' | head -n 1
+}
