@@ -5,6 +5,8 @@
 #include "Colours.h"
 #include "Controls.h"
 #include "Fonts.h"
+#include "ModalWindows.h"
+#include "Panel.h"
 #include "Pictures.h"
 #include "Placement.h"
 #include "Setup.h"
@@ -14,7 +16,6 @@
 
 #include <array>
 
-#include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -30,15 +31,6 @@ constexpr std::array<colourcode::Band, 4> AllBands = {
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QFrame* MakePanel(QWidget* parent)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(8, 8, 393, 137);
-    return panel;
 }
 
 Shape* MakeDrawing(const QString& name, const QRect& geometry, colourcode::Colour fill,
@@ -115,7 +107,7 @@ TBandivo::TBandivo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
-    , Panel1(MakePanel(this))
+    , Panel1(new Panel(QStringLiteral("Panel1"), {8, 8, 393, 137}, this))
     , Leg1(MakeDrawing(QStringLiteral("Leg1"), {8, 48, 41, 9}, colourcode::Black, tr("Lead"),
                        Panel1))
     , Body(
@@ -213,8 +205,10 @@ void TBandivo::EditValueChange()
 void TBandivo::BandMouseDown(colourcode::Band band)
 {
     TColourSelector& dialog = *dialogs_.colours;
-    dialog.setSelectedIndex(colourcode::ColourToDigit(shapeOf(band)->fillColour()));
-    if (dialog.exec() == QDialog::Accepted) {
+    const auto result = ExecAlone(dialog, [&] {
+        dialog.setSelectedIndex(colourcode::ColourToDigit(shapeOf(band)->fillColour()));
+    });
+    if (result == QDialog::Accepted) {
         resistor_.DigitChoice(band, dialog.selectedIndex());
     }
 }
@@ -222,8 +216,10 @@ void TBandivo::BandMouseDown(colourcode::Band band)
 void TBandivo::ToleranceBandMouseDown()
 {
     TToleranceSelector& dialog = *dialogs_.tolerances;
-    dialog.setSelectedIndex(colourcode::ColourToTolerance(ToleranceBand->fillColour()));
-    if (dialog.exec() == QDialog::Accepted) {
+    const auto result = ExecAlone(dialog, [&] {
+        dialog.setSelectedIndex(colourcode::ColourToTolerance(ToleranceBand->fillColour()));
+    });
+    if (result == QDialog::Accepted) {
         resistor_.ToleranceChoice(dialog.selectedIndex());
     }
 }
@@ -231,14 +227,16 @@ void TBandivo::ToleranceBandMouseDown()
 void TBandivo::SetupButtonClick()
 {
     TSetupBox& dialog = *dialogs_.setup;
-    dialog.setSelectedIndex(resistor_.bandCount() - 4);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    resistor_.TypeChoice(accepted, dialog.selectedIndex());
+    const auto result =
+        ExecAlone(dialog, [&] { dialog.setSelectedIndex(resistor_.bandCount() - 4); });
+    if (result) {
+        resistor_.TypeChoice(*result == QDialog::Accepted, dialog.selectedIndex());
+    }
 }
 
 void TBandivo::AboutButtonClick() const
 {
-    dialogs_.about->exec();
+    ExecAlone(*dialogs_.about);
 }
 
 void TBandivo::ExitButtonClick()
@@ -319,5 +317,5 @@ void TBandivo::showWarning(std::string_view message)
 {
     QMessageBox warning(QMessageBox::Warning, tr("Warning"), WarningText(message), QMessageBox::Ok,
                         this);
-    warning.exec();
+    ExecAlone(warning);
 }

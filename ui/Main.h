@@ -15,7 +15,7 @@
 #include <QWidget>
 
 class BitmapButton;
-class QFrame;
+class Panel;
 class QLabel;
 class Shape;
 class ValueEdit;
@@ -66,7 +66,7 @@ private:
     void setValueTypingLimit(int characters) override;
     void showWarning(std::string_view message) override;
 
-    QFrame* Panel1;
+    Panel* Panel1;
     Shape* Leg1;
     Shape* Body;
     Shape* Band1;

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +49,15 @@ bool PressAccessibly(QObject* object)
     }
     actions->doAction(QAccessibleActionInterface::pressAction());
     return true;
+}
+
+// The press opens its dialog from the event loop: wait until the script has seen it through.
+void PressAccessiblyAndWait(QObject* object, const ModalScript& script)
+{
+    const int before = script.handled();
+    QVERIFY(PressAccessibly(object));
+    QTRY_VERIFY_WITH_TIMEOUT(script.handled() > before, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 5000);
 }
 
 } // namespace
@@ -156,9 +166,9 @@ void TestAccessibility::pressActionOpensTheBandsDialog()
         titles.append(dialog.windowTitle());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    script.run([this] {
-        QVERIFY(PressAccessibly(fixture_.band("Band3")));
-        QVERIFY(PressAccessibly(fixture_.band("ToleranceBand")));
+    script.run([this, &script] {
+        PressAccessiblyAndWait(fixture_.band("Band3"), script);
+        PressAccessiblyAndWait(fixture_.band("ToleranceBand"), script);
     });
 
     QCOMPARE(titles, QStringList({QStringLiteral("Colour Selector"),
@@ -210,7 +220,9 @@ void TestAccessibility::dialogsAndWarningsReadTheirOwnTexts()
         QVERIFY(texts.contains(QStringLiteral("OK")));
         QTest::keyClick(&warning, Qt::Key_Return);
     });
-    script.run([this] { QVERIFY(PressAccessibly(fixture_.band("Band3"))); });
+    script.run([this, &script] {
+        PressAccessiblyAndWait(fixture_.band("Band3"), script);
+    });
 
     QCOMPARE(script.handled(), 2);
     QCOMPARE(read,

@@ -1,6 +1,7 @@
 #include "RadioGroup.h"
 
 #include "FittingStyle.h"
+#include "RadioKeyboard.h"
 
 #include <algorithm>
 
@@ -36,6 +37,7 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
         buttons_.addButton(item, index);
         layout->addWidget(item, index % rows, index / rows);
     }
+    new RadioKeyboard(buttons_, this);
 }
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 

@@ -1,7 +1,7 @@
 #include "Shape.h"
 
+#include "Accessibility.h"
 #include "Contrast.h"
-#include "ShapeAccessible.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,7 +19,7 @@ Shape::Shape(Kind kind, const QString& name, const QRect& geometry, colourcode::
     , kind_(kind)
     , fill_(fill)
 {
-    InstallShapeAccessibility();
+    InstallAccessibleInterfaces();
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -2,6 +2,8 @@
 
 #include "Shape.h"
 
+#include <QMetaObject>
+
 namespace {
 
 QAccessible::Role RoleOf(const Shape& shape)
@@ -13,16 +15,6 @@ QAccessible::Role RoleOf(const Shape& shape)
 bool IsPressable(const Shape& shape)
 {
     return shape.kind() == Shape::Kind::Band && shape.isVisible();
-}
-
-QAccessibleInterface* CreateShapeAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("Shape")) {
-        if (auto* shape = qobject_cast<Shape*>(object)) {
-            return new ShapeAccessible(shape);
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -49,17 +41,19 @@ QStringList ShapeAccessible::actionNames() const
 void ShapeAccessible::doAction(const QString& actionName)
 {
     if (actionName == pressAction() && IsPressable(*shape())) {
-        shape()->press();
+        // A press opens a modal dialog. Run from the event loop, as Qt's own buttons do, so
+        // that the screen reader's call returns at once instead of waiting for the dialog
+        // to close.
+        Shape* pressed = shape();
+        QMetaObject::invokeMethod(
+            pressed,
+            [pressed] {
+                if (IsPressable(*pressed)) {
+                    pressed->press();
+                }
+            },
+            Qt::QueuedConnection);
         return;
     }
     QAccessibleWidget::doAction(actionName);
-}
-
-void InstallShapeAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&CreateShapeAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }

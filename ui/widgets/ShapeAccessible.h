@@ -12,11 +12,9 @@ public:
     explicit ShapeAccessible(Shape* shape);
 
     [[nodiscard]] QStringList actionNames() const override;
+    // The press returns at once; the band is pressed from the event loop.
     void doAction(const QString& actionName) override;
 
 private:
     [[nodiscard]] Shape* shape() const;
 };
-
-// Lets Qt's accessibility create a ShapeAccessible for every Shape. Safe to call repeatedly.
-void InstallShapeAccessibility();

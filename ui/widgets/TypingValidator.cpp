@@ -17,6 +17,10 @@ QValidator::State TypingValidator::validate(QString& input, int& position) const
     if (input == current_) {
         return Acceptable;
     }
+    if (restoring_) {
+        current_ = input;
+        return Acceptable;
+    }
     QList<uint> characters = input.toUcs4();
     auto cursor = CharacterCount(QStringView(input).left(position));
     for (uint& character : characters) {

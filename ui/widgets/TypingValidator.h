@@ -19,11 +19,14 @@ public:
     void setLimit(int characters) { limit_ = characters; }
 
     void expect(const QString& programText) { current_ = programText; }
+    // While set, a text brought back by Undo or Redo is accepted whole (see EditHistory).
+    void setRestoring(bool restoring) { restoring_ = restoring; }
 
     State validate(QString& input, int& position) const override;
 
 private:
     int limit_ = 32767;
+    bool restoring_ = false;
     // The text before the edit under validation: Qt passes only the text after it.
     mutable QString current_;
 };

@@ -1,5 +1,7 @@
 #include "ValueEdit.h"
 
+#include "Accessibility.h"
+#include "EditHistory.h"
 #include "FittingStyle.h"
 
 #include <QFontMetrics>
@@ -17,9 +19,11 @@ constexpr int SmallestPixelSize = 7;
 ValueEdit::ValueEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    InstallAccessibleInterfaces();
     // A style's roomy frame would leave a five-character value too little room at full size.
     setStyle(FittingStyle::forApplication());
     setValidator(&validator_);
+    new EditHistory(*this, validator_);
     // textEdited, which only the user's edits raise, goes out before textChanged.
     connect(this, &QLineEdit::textEdited, this, [this] { userModified_ = true; });
     connect(this, &QLineEdit::textChanged, this, &ValueEdit::fitText);

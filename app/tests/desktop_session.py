@@ -1,0 +1,146 @@
+"""A private desktop for the assistive-technology tests.
+
+Starts an X server (Xvfb, on a display number it picks itself), a D-Bus session bus and the
+AT-SPI accessibility bus, all with a home and XDG folders of their own, so that nothing of the
+user's desktop is seen or touched and tests can run side by side. Every process is started
+here and ended here, by its own process id.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class SessionError(Exception):
+    pass
+
+
+def wait_until(condition, timeout, what, interval=0.05):
+    """Polls condition() until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise SessionError("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+def read_line(fd, timeout, what):
+    """Reads one line that a starting program writes to a pipe, within the timeout."""
+    deadline = time.monotonic() + timeout
+    data = b""
+    os.set_blocking(fd, False)
+    while b"\n" not in data:
+        try:
+            chunk = os.read(fd, 4096)
+        except BlockingIOError:
+            chunk = None
+        if chunk == b"":
+            raise SessionError("%s ended before it was ready" % what)
+        if chunk:
+            data += chunk
+        elif time.monotonic() > deadline:
+            raise SessionError("timed out waiting for %s" % what)
+        else:
+            time.sleep(0.02)
+    os.close(fd)
+    return data.split(b"\n", 1)[0].decode().strip()
+
+
+class DesktopSession:
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="bandivo-desktop-")
+        self.processes = []
+        self.env = {
+            key: value
+            for key, value in os.environ.items()
+            if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_QPA"))
+            and key not in ("DISPLAY", "HOME", "SESSION_MANAGER")
+        }
+        home = os.path.join(self.folder, "home")
+        self.env["HOME"] = home
+        for variable, sub in (("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                              ("XDG_CACHE_HOME", ".cache"), ("XDG_STATE_HOME", ".local/state")):
+            self.env[variable] = os.path.join(home, sub)
+            os.makedirs(self.env[variable])
+        runtime = os.path.join(self.folder, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env["XDG_RUNTIME_DIR"] = runtime
+        # Settings stay in memory rather than waking a settings daemon on the private bus.
+        self.env["GSETTINGS_BACKEND"] = "memory"
+
+    def start(self, arguments, log_name=None, **options):
+        """Starts a program of the session; its output goes to a log file in the session folder."""
+        log = open(os.path.join(self.folder, log_name or os.path.basename(arguments[0]) + ".log"), "wb")
+        process = subprocess.Popen(arguments, env=options.pop("env", self.env), stdout=log,
+                                   stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, **options)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def log_path(self, name):
+        return os.path.join(self.folder, name)
+
+    def __enter__(self):
+        try:
+            self._start_x_server()
+            self._start_session_bus()
+            self._start_accessibility_bus()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+
+    def _start_x_server(self):
+        reader, writer = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
+                    "-nolisten", "tcp"], pass_fds=(writer,))
+        os.close(writer)
+        self.env["DISPLAY"] = ":" + read_line(reader, 20, "the X server")
+
+    def _start_session_bus(self):
+        reader, writer = os.pipe()
+        self.start(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % writer],
+                   pass_fds=(writer,))
+        os.close(writer)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(reader, 20, "the session bus")
+
+    def _start_accessibility_bus(self):
+        # Started here rather than activated by the bus, so that it is ours to end.
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
+        def address():
+            result = subprocess.run(
+                ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                 "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"],
+                env=self.env, capture_output=True, text=True, timeout=10)
+            return result.returncode == 0 and "unix:" in result.stdout
+
+        wait_until(address, 20, "the accessibility bus")
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes.clear()
+        if os.environ.get("BANDIVO_KEEP_SESSION"):
+            print("session folder kept:", self.folder)
+        else:
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def xdotool(session, *arguments):
+    subprocess.run(["xdotool", *arguments], env=session.env, check=True, timeout=10)

@@ -1,0 +1,29 @@
+#include "ModalWindows.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace {
+
+int showing = 0;
+
+} // namespace
+
+bool AnyModalWindowOpen()
+{
+    return showing > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+std::optional<int> ExecAlone(QDialog& dialog, const std::function<void()>& prepare)
+{
+    if (AnyModalWindowOpen()) {
+        return std::nullopt;
+    }
+    if (prepare) {
+        prepare();
+    }
+    ++showing;
+    const int result = dialog.exec();
+    --showing;
+    return result;
+}
