@@ -22,6 +22,7 @@ bandivo_test_packages=(
     xvfb xauth x11-utils xdotool
     dpkg-dev file desktop-file-utils appstream lintian
     adwaita-qt6 qt6-gtk-platformtheme openbox weston qt6-wayland
+    orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin x11-xkb-utils
 )
 
 bandivo_build() {

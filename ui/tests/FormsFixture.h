@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +23,31 @@ inline QRadioButton* Item(QWidget& dialog, const QString& caption)
         }
     }
     return nullptr;
+}
+
+// The caption of the dialog's selected radio item, or empty when none is selected.
+inline QString SelectedItem(QWidget& dialog)
+{
+    for (auto* item : dialog.findChildren<QRadioButton*>()) {
+        if (item->isChecked()) {
+            return item->text();
+        }
+    }
+    return {};
+}
+
+// Presses a control the way a screen reader does, through its accessible press action.
+// False if it offers none.
+inline bool PressAccessibly(QObject* object)
+{
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(object)->actionInterface();
+    if (actions == nullptr ||
+        !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        return false;
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
 }
 
 // Types each character of the text as a key press of its own; unlike QTest::keyClicks this

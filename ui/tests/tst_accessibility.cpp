@@ -39,18 +39,6 @@ QStringList NamesWithin(QAccessibleInterface* accessible)
     return names;
 }
 
-// Presses a control the way a screen reader does, through its accessible press action.
-bool PressAccessibly(QObject* object)
-{
-    QAccessibleActionInterface* actions = Accessible(object)->actionInterface();
-    if (actions == nullptr ||
-        !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
-        return false;
-    }
-    actions->doAction(QAccessibleActionInterface::pressAction());
-    return true;
-}
-
 // The press opens its dialog from the event loop: wait until the script has seen it through.
 void PressAccessiblyAndWait(QObject* object, const ModalScript& script)
 {
@@ -220,9 +208,7 @@ void TestAccessibility::dialogsAndWarningsReadTheirOwnTexts()
         QVERIFY(texts.contains(QStringLiteral("OK")));
         QTest::keyClick(&warning, Qt::Key_Return);
     });
-    script.run([this, &script] {
-        PressAccessiblyAndWait(fixture_.band("Band3"), script);
-    });
+    script.run([this, &script] { PressAccessiblyAndWait(fixture_.band("Band3"), script); });
 
     QCOMPARE(script.handled(), 2);
     QCOMPARE(read,

@@ -21,16 +21,6 @@ const QString MultiplierWarningText =
     QStringLiteral("Multiplier band cannot have a value greater than 6");
 const QString FirstBandWarningText = QStringLiteral("First band cannot have a value of 0");
 
-QString SelectedItem(QWidget& dialog)
-{
-    for (auto* item : dialog.findChildren<QRadioButton*>()) {
-        if (item->isChecked()) {
-            return item->text();
-        }
-    }
-    return {};
-}
-
 // A step that picks an item and presses OK.
 ModalScript::Step Choose(const QString& caption)
 {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 
 EditHistory::EditHistory(QLineEdit& edit, TypingValidator& validator)
     : QObject(&edit)
@@ -62,13 +63,16 @@ void EditHistory::showContextMenu(const QPoint& globalPosition)
 {
     QMenu* menu = edit_.createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's own Undo and Redo would call the field's directly.
+    // The menu's own Undo and Redo call the field's slots directly: they are known by that.
+    // Qt makes those connections by the slots' names, so they are undone by their meta-methods.
+    const QMetaMethod triggered = QMetaMethod::fromSignal(&QAction::triggered);
+    const QMetaObject& lineEdit = QLineEdit::staticMetaObject;
+    const QMetaMethod undoSlot = lineEdit.method(lineEdit.indexOfSlot("undo()"));
+    const QMetaMethod redoSlot = lineEdit.method(lineEdit.indexOfSlot("redo()"));
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-undo")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
+        if (disconnect(action, triggered, &edit_, undoSlot)) {
             connect(action, &QAction::triggered, this, &EditHistory::undo);
-        } else if (action->objectName() == QLatin1String("edit-redo")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
+        } else if (disconnect(action, triggered, &edit_, redoSlot)) {
             connect(action, &QAction::triggered, this, &EditHistory::redo);
         }
     }

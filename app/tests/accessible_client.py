@@ -1,0 +1,49 @@
+"""An AT-SPI client (pyatspi) for the tests: finds the program and its controls as a screen
+reader does. Import it only once the session's environment is in os.environ, since pyatspi
+connects to the accessibility bus named there."""
+
+import pyatspi
+
+from desktop_session import wait_until
+
+
+def application(name, timeout=20):
+    def find():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name == name:
+                return app
+        return None
+
+    return wait_until(find, timeout, "the application %r on the accessibility bus" % name)
+
+
+def descendants(accessible):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, name, role=None, timeout=10):
+    """The first showing descendant of root with this name (and role name, if given)."""
+
+    def search():
+        for accessible in descendants(root):
+            if accessible.name == name and (role is None or accessible.getRoleName() == role):
+                if accessible.getState().contains(pyatspi.STATE_SHOWING):
+                    return accessible
+        return None
+
+    return wait_until(search, timeout, "%r (%s)" % (name, role or "any role"))
+
+
+def action_index(accessible, name):
+    action = accessible.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index).lower() == name:
+            return action, index
+    raise AssertionError("%s offers no %r action" % (accessible.name, name))

@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""The program as a real AT-SPI client (pyatspi) sees it, on a private desktop.
+
+- The main window is a frame and the panel a pane (AT-SPI's "panel"), not a second frame.
+- A band's press action returns at once, well under a second, and the colour dialog then opens.
+- A press on another band while that dialog is open neither opens a second dialog nor changes
+  the dialog's preselection.
+- The value field's text has one attribute run that covers it whole.
+- Edits through the field's editable text are the user's: capitals, the typing limit, and the
+  bands follow.
+
+Usage: accessible_client_test.py BANDIVO
+"""
+
+import os
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from desktop_session import DesktopSession, wait_until  # noqa: E402
+
+failures = []
+
+
+def check(condition, message):
+    print(("PASS: " if condition else "FAIL: ") + message)
+    if not condition:
+        failures.append(message)
+
+
+def main():
+    with DesktopSession() as session:
+        program_env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        session.start([sys.argv[1]], env=program_env, log_name="bandivo.log")
+        os.environ.update(session.env)
+        import pyatspi  # noqa: E402 -- connects to the session's accessibility bus
+        import accessible_client as client  # noqa: E402
+
+        app = client.application("Bandivo")
+        window = client.find(app, "Bandivo")
+        check(window.getRoleName() == "frame", "the main window is a %s" % window.getRoleName())
+        panel = client.find(app, "Resistor")
+        check(panel.getRoleName() == "panel", "the resistor panel is a %s" % panel.getRoleName())
+
+        value = client.find(app, "Resistor Value", "text")
+        text = value.queryText()
+        _, start, end = text.getAttributeRun(0, False)
+        check((start, end) == (0, text.characterCount),
+              "the value's attribute run is (%d, %d) for %r" % (start, end,
+                                                                text.getText(0, -1)))
+
+        editable = value.queryEditableText()
+        editable.insertText(4, "k9", 2)
+        check(text.getText(0, -1) == "2200",
+              "inserting k9 past the typing limit leaves %r" % text.getText(0, -1))
+        editable.setTextContents("47k")
+        wait_until(lambda: text.getText(0, -1) == "47K", 5, "the value to read 47K")
+        colours = [client.find(app, "Band %d" % band, "push button").description
+                   for band in (1, 2, 3)]
+        check(colours == ["Yellow", "Violet", "Orange"],
+              "after setting 47k the field reads 47K and the bands are %s" % colours)
+
+        band3 = client.find(app, "Band 3", "push button")
+        action, index = client.action_index(band3, "press")
+        started = time.monotonic()
+        action.doAction(index)
+        took = time.monotonic() - started
+        check(took < 1, "the press action on Band 3 returned in %.3f s" % took)
+        dialog = client.find(app, "Colour Selector", timeout=10)
+        opened = time.monotonic() - started
+        check(dialog.getRoleName() == "dialog",
+              "then the %s Colour Selector opened, %.3f s after the press" %
+              (dialog.getRoleName(), opened))
+
+        band1_action, band1_index = client.action_index(
+            client.find(app, "Band 1", "push button"), "press")
+        band1_action.doAction(band1_index)
+        time.sleep(0.5)
+        orange = client.find(dialog, "3 Orange", "radio button")
+        yellow = client.find(dialog, "4 Yellow", "radio button")
+        check(orange.getState().contains(pyatspi.STATE_CHECKED) and
+              not yellow.getState().contains(pyatspi.STATE_CHECKED),
+              "a press on Band 1 while the dialog is open keeps its preselection 3 Orange")
+        dialogs = [child for child in client.descendants(app)
+                   if child.getRoleName() == "dialog" and
+                   child.getState().contains(pyatspi.STATE_SHOWING)]
+        check(len(dialogs) == 1, "%d dialog showing" % len(dialogs))
+
+        cancel_action, cancel_index = client.action_index(
+            client.find(dialog, "Cancel", "push button"), "press")
+        cancel_action.doAction(cancel_index)
+        wait_until(lambda: not dialog.getState().contains(pyatspi.STATE_SHOWING), 10,
+                   "the dialog to close")
+        check(text.getText(0, -1) == "47K", "Cancel leaves %r" % text.getText(0, -1))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+"""The typical event of the program, done and heard as a blind user would with Orca.
+
+Starts Debian's Orca without speech on a private desktop (desktop_session.py) with a window
+manager, starts the program with its accessibility on, drives it with real X key events and
+checks what Orca says: the value field named and its value read whole at start-up, each control
+named on Tab and Shift+Tab, the colour dialog announced when a band is pressed through its
+accessible press action (as a screen reader presses it), the group entered on the selected
+"2 Red", Down selecting "3 Orange", and after Enter the new value 22K.
+
+Usage: screen_reader_test.py BANDIVO
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from desktop_session import DesktopSession, SessionError, wait_until, xdotool  # noqa: E402
+
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\{.*\})?$")
+STEP_TIMEOUT = 10
+
+
+class Speech:
+    """What Orca has said, read from its debug log."""
+
+    def __init__(self, path):
+        self.path = path
+        self.heard = 0
+
+    def utterances(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        return [match.group(1) for match in map(UTTERANCE.search, lines) if match]
+
+    def log_contains(self, text):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                return text in log.read()
+        except FileNotFoundError:
+            return False
+
+    def expect(self, step, *patterns):
+        """Waits until Orca has said something matching each pattern, in order, since the last
+        step, and returns what it said for this step."""
+
+        def heard_all():
+            said = self.utterances()[self.heard:]
+            position = 0
+            for pattern in patterns:
+                while position < len(said) and not re.search(pattern, said[position]):
+                    position += 1
+                if position == len(said):
+                    return None
+                position += 1
+            return said
+
+        try:
+            said = wait_until(heard_all, STEP_TIMEOUT, "Orca to say %s" % " / ".join(patterns))
+        except SessionError:
+            said = self.utterances()[self.heard:]
+            print("FAIL: %s: Orca said %r" % (step, said))
+            raise
+        # Orca may still be finishing this step's sentence: let it settle before the next key.
+        time.sleep(0.3)
+        said = self.utterances()[self.heard:]
+        self.heard += len(said)
+        print("PASS: %s: Orca said %r" % (step, said))
+        return said
+
+
+def press_band_as_screen_reader(session, band):
+    """Presses a band through its accessible press action, as a screen reader does, and
+    returns how long the call took."""
+    os.environ.update(session.env)
+    import accessible_client  # noqa: E402 -- needs the session's accessibility bus
+
+    app = accessible_client.application("Bandivo")
+    action, index = accessible_client.action_index(accessible_client.find(app, band, "push button"),
+                                                  "press")
+    started = time.monotonic()
+    action.doAction(index)
+    return time.monotonic() - started
+
+
+def main():
+    bandivo = sys.argv[1]
+    started = time.monotonic()
+    with DesktopSession() as session:
+        session.start(["openbox", "--sm-disable"])
+        wait_until(
+            lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                   env=session.env, capture_output=True,
+                                   text=True).stdout.count("window id"),
+            20, "the window manager")
+
+        log = session.log_path("orca-debug.log")
+        session.start(["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), log],
+                      log_name="orca.log")
+        speech = Speech(log)
+        wait_until(lambda: speech.log_contains("Starting ATSPI registry"), 30, "Orca to start")
+
+        program_env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program = session.start([bandivo], env=program_env, log_name="bandivo.log")
+
+        speech.expect("start-up", r"^Bandivo frame", r"^Resistor Value text", r"^2200\.?$")
+        for key, name in (("Tab", "Exit"), ("Tab", "Setup"), ("Tab", "About"),
+                          ("shift+Tab", "Setup"), ("shift+Tab", "Exit")):
+            xdotool(session, "key", key)
+            speech.expect(key + " to " + name, r"^%s push button" % name)
+        xdotool(session, "key", "shift+Tab")
+        speech.expect("shift+Tab to the value", r"^Resistor Value text", r"\b2200\b")
+
+        took = press_band_as_screen_reader(session, "Band 3")
+        print("the press action on Band 3 returned in %.3f s" % took)
+        if took >= 1:
+            print("FAIL: the press action took %.3f s" % took)
+            return 1
+        speech.expect("Band 3 pressed", r"^Colour Selector dialog", r"^OK push button")
+        xdotool(session, "key", "Tab")
+        speech.expect("Tab to Cancel", r"^Cancel push button")
+        xdotool(session, "key", "Tab")
+        said = speech.expect("Tab into the group", r"^2 Red")
+        if any("not selected" in utterance for utterance in said):
+            print("FAIL: the group was entered on an item that is not selected")
+            return 1
+        xdotool(session, "key", "Down")
+        said = speech.expect("Down", r"^3 Orange")
+        if any("not selected" in utterance for utterance in said):
+            print("FAIL: Down moved the focus without the selection")
+            return 1
+        xdotool(session, "key", "Return")
+        speech.expect("Enter", r"\b22K\b")
+
+        if program.poll() is not None:
+            print("FAIL: the program ended with exit code %s" % program.returncode)
+            return 1
+    print("the screen reader test took %.1f s" % (time.monotonic() - started))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
