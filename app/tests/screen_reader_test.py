@@ -22,7 +22,8 @@ sys.path.insert(0, HERE)
 
 from desktop_session import DesktopSession, SessionError, wait_until, xdotool  # noqa: E402
 
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\{.*\})?$")
+# Orca logs the utterance in quotes, then the voice it would use, with or without brackets.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?$")
 STEP_TIMEOUT = 10
 
 
@@ -128,12 +129,12 @@ def main():
         xdotool(session, "key", "Tab")
         speech.expect("Tab to Cancel", r"^Cancel push button")
         xdotool(session, "key", "Tab")
-        said = speech.expect("Tab into the group", r"^2 Red")
+        said = speech.expect("Tab into the group", r"^2 Red", r"^selected radio button")
         if any("not selected" in utterance for utterance in said):
             print("FAIL: the group was entered on an item that is not selected")
             return 1
         xdotool(session, "key", "Down")
-        said = speech.expect("Down", r"^3 Orange")
+        said = speech.expect("Down", r"^3 Orange", r"^selected radio button")
         if any("not selected" in utterance for utterance in said):
             print("FAIL: Down moved the focus without the selection")
             return 1
