@@ -23,6 +23,13 @@ Shape::Shape(Kind kind, const QString& name, const QRect& geometry, colourcode::
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    pressTimer_.setSingleShot(true);
+    pressTimer_.setInterval(0);
+    connect(&pressTimer_, &QTimer::timeout, this, [this] {
+        if (isVisible()) {
+            press();
+        }
+    });
 }
 
 void Shape::setFillColour(colourcode::Colour colour)
@@ -58,6 +65,11 @@ void Shape::press()
     if (kind_ == Kind::Band) {
         emit pressed();
     }
+}
+
+void Shape::pressSoon()
+{
+    pressTimer_.start();
 }
 
 void Shape::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "tables.h"
 
+#include <QTimer>
 #include <QWidget>
 
 // A plain filled rectangle with a one-pixel black outline: a band, the body or a leg of the
@@ -22,6 +23,8 @@ public:
     [[nodiscard]] Kind kind() const { return kind_; }
     // What a mouse press on a band does.
     void press();
+    // The same from the event loop, soon after the call returns, if the band is still shown.
+    void pressSoon();
 
     [[nodiscard]] colourcode::Colour fillColour() const { return fill_; }
     void setFillColour(colourcode::Colour colour);
@@ -39,6 +42,7 @@ private:
 
     Kind kind_;
     colourcode::Colour fill_;
+    QTimer pressTimer_;
 };
 
 // A colour value (0x00BBGGRR) as Qt's colour.

@@ -2,8 +2,6 @@
 
 #include "Shape.h"
 
-#include <QMetaObject>
-
 namespace {
 
 QAccessible::Role RoleOf(const Shape& shape)
@@ -44,15 +42,7 @@ void ShapeAccessible::doAction(const QString& actionName)
         // A press opens a modal dialog. Run from the event loop, as Qt's own buttons do, so
         // that the screen reader's call returns at once instead of waiting for the dialog
         // to close.
-        Shape* pressed = shape();
-        QMetaObject::invokeMethod(
-            pressed,
-            [pressed] {
-                if (IsPressable(*pressed)) {
-                    pressed->press();
-                }
-            },
-            Qt::QueuedConnection);
+        shape()->pressSoon();
         return;
     }
     QAccessibleWidget::doAction(actionName);
