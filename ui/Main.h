@@ -8,7 +8,9 @@
 // caption directly; the widgets are the only record of the resistor's state. Each handler
 // below gathers what the user did (a typed text, a choice accepted in one of the selection
 // dialogs) and hands it to the Resistor, which paints the bands and recomposes the text.
-// The dialogs are created once by the application (see Forms) and reused for every showing.
+// The dialogs are created once by the application (see Forms) and reused for every showing;
+// each handler shows its dialog or warning through ExecAlone, so that one modal window at most
+// is open at a time, whatever the accelerators' delayed clicks and screen readers do.
 
 #include "colourcode.h"
 

@@ -19,7 +19,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from desktop_session import DesktopSession, wait_until  # noqa: E402
+from desktop_session import DesktopSession, wait_for_exit, wait_until  # noqa: E402
 
 failures = []
 
@@ -33,7 +33,7 @@ def check(condition, message):
 def main():
     with DesktopSession() as session:
         program_env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        session.start([sys.argv[1]], env=program_env, log_name="bandivo.log")
+        program = session.start([sys.argv[1]], env=program_env, log_name="bandivo.log")
         os.environ.update(session.env)
         import pyatspi  # noqa: E402 -- connects to the session's accessibility bus
         import accessible_client as client  # noqa: E402
@@ -94,6 +94,12 @@ def main():
         wait_until(lambda: not dialog.getState().contains(pyatspi.STATE_SHOWING), 10,
                    "the dialog to close")
         check(text.getText(0, -1) == "47K", "Cancel leaves %r" % text.getText(0, -1))
+
+        exit_action, exit_index = client.action_index(client.find(app, "Exit", "push button"),
+                                                      "press")
+        exit_action.doAction(exit_index)
+        status = wait_for_exit(program)
+        check(status == 0, "pressing Exit ended the program with %s" % status)
     return 1 if failures else 0
 
 

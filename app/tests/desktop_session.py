@@ -142,5 +142,13 @@ class DesktopSession:
             shutil.rmtree(self.folder, ignore_errors=True)
 
 
+def wait_for_exit(process, timeout=10):
+    """The program's exit code, or a note that it was still running after the timeout."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return "no exit within %d s" % timeout
+
+
 def xdotool(session, *arguments):
     subprocess.run(["xdotool", *arguments], env=session.env, check=True, timeout=10)

@@ -20,7 +20,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from desktop_session import DesktopSession, SessionError, wait_until, xdotool  # noqa: E402
+from desktop_session import (  # noqa: E402
+    DesktopSession, SessionError, wait_for_exit, wait_until, xdotool)
 
 # Orca logs the utterance in quotes, then the voice it would use, with or without brackets.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?$")
@@ -144,6 +145,12 @@ def main():
         if program.poll() is not None:
             print("FAIL: the program ended with exit code %s" % program.returncode)
             return 1
+        xdotool(session, "key", "alt+e")
+        status = wait_for_exit(program)
+        if status != 0:
+            print("FAIL: after Alt+E the program ended with %s" % status)
+            return 1
+        print("PASS: Alt+E ended the program with exit code 0")
     print("the screen reader test took %.1f s" % (time.monotonic() - started))
     return 0
 
