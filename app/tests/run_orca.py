@@ -18,6 +18,6 @@ debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 
 manager = orca.getSettingsManager()
-manager.activate(None, {"speechServerFactory": "", "enableSound": False})
+manager.activate(None, {"speechServerFactory": "", "enableSound": False, "enableBraille": False})
 sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
