@@ -6,6 +6,7 @@ user's desktop is seen or touched and tests can run side by side. Every process 
 here and ended here, by its own process id.
 """
 
+import ctypes
 import os
 import shutil
 import subprocess
@@ -51,8 +52,15 @@ def read_line(fd, timeout, what):
     return data.split(b"\n", 1)[0].decode().strip()
 
 
+PR_SET_CHILD_SUBREAPER = 36
+
+
 class DesktopSession:
     def __init__(self):
+        # The buses start helpers of their own (the accessibility bus's daemon and registry),
+        # which outlive their parents by a moment. Adopted here, they are reaped when they end
+        # instead of lingering as zombies.
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         self.folder = tempfile.mkdtemp(prefix="bandivo-desktop-")
         self.processes = []
         self.env = {
@@ -125,6 +133,19 @@ class DesktopSession:
 
         wait_until(address, 20, "the accessibility bus")
 
+    @staticmethod
+    def _reap_adopted(timeout):
+        """Waits for the helpers adopted from the session's processes, which end by themselves
+        once their bus has gone."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                return
+            if pid == 0:
+                time.sleep(0.05)
+
     def close(self):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -136,6 +157,7 @@ class DesktopSession:
                 process.kill()
                 process.wait()
         self.processes.clear()
+        self._reap_adopted(timeout=5)
         if os.environ.get("BANDIVO_KEEP_SESSION"):
             print("session folder kept:", self.folder)
         else:
