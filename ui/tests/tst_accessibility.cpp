@@ -44,6 +44,8 @@ void PressAccessiblyAndWait(QObject* object, const ModalScript& script)
 {
     const int before = script.handled();
     QVERIFY(PressAccessibly(object));
+    // Had the press waited for its dialog, the script would have seen the dialog through.
+    QCOMPARE(script.handled(), before);
     QTRY_VERIFY_WITH_TIMEOUT(script.handled() > before, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 5000);
 }
@@ -76,6 +78,11 @@ void TestAccessibility::mainWindowControlsHaveNamesAndRoles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
+    // A screen reader takes a frame for a window of its own: only the window itself is one.
+    QTest::newRow("Bandivo") << "Bandivo" << QAccessible::Window << "Bandivo"
+                             << "";
+    QTest::newRow("Panel1") << "Panel1" << QAccessible::Pane << "Resistor"
+                            << "";
     QTest::newRow("Band1") << "Band1" << QAccessible::Button << "Band 1"
                            << "Red";
     QTest::newRow("Band2") << "Band2" << QAccessible::Button << "Band 2"
@@ -112,7 +119,9 @@ void TestAccessibility::mainWindowControlsHaveNamesAndRoles()
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    auto* widget = fixture_.window().findChild<QWidget*>(control);
+    QWidget* widget = control == fixture_.window().objectName()
+                          ? &fixture_.window()
+                          : fixture_.window().findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QAccessibleInterface* accessible = Accessible(widget);
     QVERIFY(accessible != nullptr && accessible->isValid());
