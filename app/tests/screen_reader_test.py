@@ -6,7 +6,8 @@ manager, starts the program with its accessibility on, drives it with real X key
 checks what Orca says: the value field named and its value read whole at start-up, each control
 named on Tab and Shift+Tab, the colour dialog announced when a band is pressed through its
 accessible press action (as a screen reader presses it), the group entered on the selected
-"2 Red", Down selecting "3 Orange", and after Enter the new value 22K.
+"2 Red", Down selecting "3 Orange", and after Enter the new value 22K. Then the same dialog
+is reached with Orca's own keys alone: flat review to "Band 3" and Orca's left click on it.
 
 Usage: screen_reader_test.py BANDIVO
 """
@@ -141,6 +142,23 @@ def main():
             return 1
         xdotool(session, "key", "Return")
         speech.expect("Enter", r"\b22K\b")
+
+        # Orca's own way to a band: flat review from the top left of the window, word by word
+        # to "Band 3", then a left click on it; then Esc leaves the resistor as it was.
+        xdotool(session, "key", "Insert+KP_Home")
+        speech.expect("flat review, top line", r"Band 1 Band 2 Band 3")
+        for _ in range(12):
+            xdotool(session, "key", "KP_Right")
+            if speech.expect("flat review, next word", r".")[-1].strip() == "3":
+                break
+        else:
+            print("FAIL: flat review never reached Band 3")
+            return 1
+        xdotool(session, "key", "KP_Divide")
+        speech.expect("flat review click on Band 3", r"^Colour Selector dialog",
+                      r"^OK push button")
+        xdotool(session, "key", "Escape")
+        speech.expect("Esc", r"\b22K\b")
 
         if program.poll() is not None:
             print("FAIL: the program ended with exit code %s" % program.returncode)
