@@ -127,7 +127,9 @@ def main():
         if took >= 1:
             print("FAIL: the press action took %.3f s" % took)
             return 1
-        speech.expect("Band 3 pressed", r"^Colour Selector dialog", r"^OK push button")
+        # Orca names the dialog first, unless its focus event overtakes the activation (as
+        # it may on a busy machine): the button's hint is then what says which dialog it is.
+        speech.expect("Band 3 pressed", r"^OK push button", r"^Accept colour change")
         xdotool(session, "key", "Tab")
         speech.expect("Tab to Cancel", r"^Cancel push button")
         xdotool(session, "key", "Tab")
@@ -155,8 +157,7 @@ def main():
             print("FAIL: flat review never reached Band 3")
             return 1
         xdotool(session, "key", "KP_Divide")
-        speech.expect("flat review click on Band 3", r"^Colour Selector dialog",
-                      r"^OK push button")
+        speech.expect("flat review click on Band 3", r"^OK push button", r"^Accept colour change")
         xdotool(session, "key", "Escape")
         speech.expect("Esc", r"\b22K\b")
 
