@@ -354,14 +354,18 @@ void TestKeyboard::contextMenuAction(const char* name) const
                             edit->mapToGlobal(edit->rect().center()));
     QApplication::sendEvent(edit, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu != nullptr);
+    if (menu == nullptr) {
+        QFAIL("no context menu");
+    }
     QAction* action = nullptr;
     for (QAction* candidate : menu->actions()) {
         if (candidate->text().startsWith(QLatin1String(name))) {
             action = candidate;
         }
     }
-    QVERIFY2(action != nullptr, name);
+    if (action == nullptr) {
+        QFAIL(name);
+    }
     const bool enabled = action->isEnabled();
     menu->close();
     if (enabled) {
