@@ -66,9 +66,11 @@ class DesktopSession:
         self.env = {
             key: value
             for key, value in os.environ.items()
-            if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_QPA"))
-            and key not in ("DISPLAY", "HOME", "SESSION_MANAGER")
+            if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_QPA", "LC_"))
+            and key not in ("DISPLAY", "HOME", "SESSION_MANAGER", "LANG", "LANGUAGE")
         }
+        # The tests listen for the English texts of the program and of Orca.
+        self.env["LC_ALL"] = "C.UTF-8"
         home = os.path.join(self.folder, "home")
         self.env["HOME"] = home
         for variable, sub in (("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
