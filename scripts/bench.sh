@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Bandivo optimised in build-bench/ with the benchmarks, then runs them section after
 # section. Timings vary from machine to machine: they are read, never checked.
+# Usage: bench.sh [RUNS] - the number of timed starts of each program, 20 unless given.
 set -euo pipefail
 # shellcheck disable=SC2034 # read by setup.sh: the test tools are wanted too
 BANDIVO_TEST_TOOLS=1
@@ -8,13 +9,36 @@ BANDIVO_BUILD_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-bench"
 BANDIVO_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DBANDIVO_BUILD_BENCHMARKS=ON -DBUILD_TESTING=OFF"
 # shellcheck source=setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+startup="$BANDIVO_BUILD_DIR/bench/startup"
 
 echo "== Micro-benchmarks of the colour-code rules"
 "$BANDIVO_BUILD_DIR/bench/bench_colourcode"
 
-echo "== Start-up on Xvfb"
 # shellcheck source=xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$BANDIVO_ROOT/scripts/xvfb.sh"
 bandivo_start_xvfb
-"$BANDIVO_ROOT/bench/startup/compare_startup.sh" "$BANDIVO_BUILD_DIR/bench/startup/measure_startup" \
-    "$BANDIVO_BUILD_DIR/app/bandivo" "$BANDIVO_BUILD_DIR/bench/startup/minimal_window"
+# A desktop session has a session bus; without one, each program would have libdbus start a
+# bus of its own, and the programs would not start alike.
+bus_address_file=$(mktemp)
+dbus-daemon --session --nofork --print-address=3 3>"$bus_address_file" >/dev/null 2>&1 &
+bus_pid=$!
+bandivo_stop_on_exit "$bus_pid"
+for _ in $(seq 100); do
+    [ -s "$bus_address_file" ] && break
+    sleep 0.1
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus_address_file")
+export DBUS_SESSION_BUS_ADDRESS
+rm -f "$bus_address_file"
+if [ -z "$DBUS_SESSION_BUS_ADDRESS" ]; then
+    echo "the session bus did not start" >&2
+    exit 1
+fi
+
+echo "== Start-up on Xvfb, with a session bus"
+"$BANDIVO_ROOT/bench/startup/compare_startup.sh" "$startup/measure_startup" \
+    "$startup/minimal_window" "$startup/text_floor" "$BANDIVO_BUILD_DIR/app/bandivo" "${1:-20}"
+
+echo "== Start-up in instructions, phase by phase, under callgrind"
+"$BANDIVO_ROOT/bench/startup/callgrind_phases.sh" "floor=$startup/text_floor" \
+    "empty=$startup/minimal_window" "bandivo=$BANDIVO_BUILD_DIR/app/bandivo"
