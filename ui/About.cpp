@@ -49,25 +49,30 @@ QFrame* MakeBevel(const QRect& geometry, QWidget* parent)
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , OKButton(new BitmapButton(QStringLiteral("OKButton"), tr("OK"), Pictures::okPicture(),
-                                {96, 112, 77, 27}, this, 2))
-    , ProgramIcon(new IconView({8, 7, 33, 26}, this))
-    , ProductName(MakeLabel(QStringLiteral("ProductName"), tr("Bandivo"), {48, 8, 203, 29},
-                            ProductNameFontSize, this))
-    , AboutBevel(MakeBevel({4, 4, 261, 101}, this))
-    , Label1(MakeLabel(QStringLiteral("Label1"), tr("Free software under the MIT licence"),
-                       {48, 80, 173, 13}, FormFontSize, this))
-    , Label2(MakeLabel(QStringLiteral("Label2"), tr("Bandivo developers"), {48, 40, 119, 20},
-                       AuthorFontSize, this))
-    , Label3(MakeLabel(QStringLiteral("Label3"), tr("Internet: bandivo@example.org"),
-                       {48, 64, 169, 13}, FormFontSize, this))
+    : DeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("About"));
     setFixedSize(270, 144);
     setFont(UiFont(FormFontSize));
+}
+
+void TAboutBox::buildControls()
+{
+    OKButton = new BitmapButton(QStringLiteral("OKButton"), tr("OK"), Pictures::okPicture(),
+                                {96, 112, 77, 27}, this, 2);
+    ProgramIcon = new IconView({8, 7, 33, 26}, this);
+    ProductName = MakeLabel(QStringLiteral("ProductName"), tr("Bandivo"), {48, 8, 203, 29},
+                            ProductNameFontSize, this);
+    AboutBevel = MakeBevel({4, 4, 261, 101}, this);
+    Label1 = MakeLabel(QStringLiteral("Label1"), tr("Free software under the MIT licence"),
+                       {48, 80, 173, 13}, FormFontSize, this);
+    Label2 = MakeLabel(QStringLiteral("Label2"), tr("Bandivo developers"), {48, 40, 119, 20},
+                       AuthorFontSize, this);
+    Label3 = MakeLabel(QStringLiteral("Label3"), tr("Internet: bandivo@example.org"),
+                       {48, 64, 169, 13}, FormFontSize, this);
+
     SetTextColour(*ProductName, QColor(0x00, 0x00, 0x80));
     SetTextColour(*Label2, QColor(0x00, 0x00, 0xFF));
     // The bevel lies beneath everything else.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "DeferredDialog.h"
 
 class BitmapButton;
 class QFrame;
@@ -8,8 +8,8 @@ class QLabel;
 class QWidget;
 
 // The program's name and icon with a few lines about its authorship. Enter or OK closes it;
-// having no cancel button, it ignores Esc.
-class TAboutBox : public QDialog {
+// having no cancel button, it ignores Esc. Its controls are built when it is first shown.
+class TAboutBox : public DeferredDialog {
     Q_OBJECT
 
 public:
@@ -20,13 +20,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void buildControls() override;
     void OKButtonClick();
 
-    BitmapButton* OKButton;
-    QWidget* ProgramIcon;
-    QLabel* ProductName;
-    QFrame* AboutBevel;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
+    BitmapButton* OKButton = nullptr;
+    QWidget* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QFrame* AboutBevel = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
 };

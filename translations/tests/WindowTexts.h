@@ -16,8 +16,9 @@
 // Every text a user can see or hear, keyed by window, control and property, such as
 // "ColourSelector/OKBtn/toolTip". Accessible names and descriptions are left out: they are read
 // out, never laid out, and the accessibility tests check them.
-inline QMap<QString, QString> WindowTexts(const Forms& forms)
+inline QMap<QString, QString> WindowTexts(Forms& forms)
 {
+    BuildDialogs(forms);
     QMap<QString, QString> texts;
     const QList<const QWidget*> windows = {&forms.Bandivo, &forms.AboutBox, &forms.ColourSelector,
                                            &forms.ToleranceSelector, &forms.SetupBox};

@@ -246,14 +246,15 @@ void TestTranslations::windowsAndWarningsSpeakTheLanguage()
 
     QMap<QString, QString> english;
     {
-        const Forms untranslated;
+        Forms untranslated;
         english = WindowTexts(untranslated);
     }
     const Translations translations{QLocale(language)};
     QCOMPARE(translations.language(), language);
     QVERIFY2(translations.hasQtCatalogue(), "Qt's own catalogue is installed");
     fixture_.open();
-    const Forms& forms = fixture_.forms();
+    Forms& forms = fixture_.forms();
+    BuildDialogs(forms);
 
     QCOMPARE(forms.Bandivo.windowTitle(), expected.mainTitle);
     QCOMPARE(forms.ColourSelector.windowTitle(), expected.colourTitle);
@@ -297,7 +298,8 @@ void TestTranslations::everyCaptionFitsItsControl()
     const Translations translations{QLocale(language)};
     QCOMPARE(translations.language(), language);
     fixture_.open();
-    const Forms& forms = fixture_.forms();
+    Forms& forms = fixture_.forms();
+    BuildDialogs(forms);
     QStringList faults;
     CaptionFit tightest{{}, {}, 0, 1 << 20};
     for (const QWidget* window :

@@ -63,6 +63,13 @@ inline void TypeText(QWidget* widget, const QString& text)
     }
 }
 
+// Builds the About box's controls, which it otherwise builds when first shown, for tests that read
+// every control without showing it.
+inline void BuildDialogs(Forms& forms)
+{
+    forms.AboutBox.ensureBuilt();
+}
+
 // The five forms as the program creates them, with the main window shown, and ways to reach
 // their controls by the names the program gives them.
 class FormsFixture {
