@@ -9,5 +9,5 @@ class TColourSelector : public SelectionDialog {
 public:
     explicit TColourSelector(QWidget* parent = nullptr);
 
-    RadioGroup* const ColourGroup = radioGroup();
+    [[nodiscard]] RadioGroup* ColourGroup() { return radioGroup(); }
 };

@@ -9,5 +9,5 @@ class TSetupBox : public SelectionDialog {
 public:
     explicit TSetupBox(QWidget* parent = nullptr);
 
-    RadioGroup* const Types = radioGroup();
+    [[nodiscard]] RadioGroup* Types() { return radioGroup(); }
 };

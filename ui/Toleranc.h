@@ -9,5 +9,5 @@ class TToleranceSelector : public SelectionDialog {
 public:
     explicit TToleranceSelector(QWidget* parent = nullptr);
 
-    RadioGroup* const ColourGroup = radioGroup();
+    [[nodiscard]] RadioGroup* ColourGroup() { return radioGroup(); }
 };

@@ -4,6 +4,7 @@
 #include "Shape.h"
 #include "ValueEdit.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include <QAccessible>
@@ -63,11 +64,14 @@ inline void TypeText(QWidget* widget, const QString& text)
     }
 }
 
-// Builds the About box's controls, which it otherwise builds when first shown, for tests that read
-// every control without showing it.
+// Builds the dialogs' controls, which they otherwise build when first shown, for tests that read
+// every control without showing the dialogs.
 inline void BuildDialogs(Forms& forms)
 {
-    forms.AboutBox.ensureBuilt();
+    for (DeferredDialog* dialog : std::initializer_list<DeferredDialog*>{
+             &forms.AboutBox, &forms.ColourSelector, &forms.ToleranceSelector, &forms.SetupBox}) {
+        dialog->ensureBuilt();
+    }
 }
 
 // The five forms as the program creates them, with the main window shown, and ways to reach

@@ -422,24 +422,26 @@ void TestDialogs::dialogsMatchTheirLayouts()
     QCOMPARE(dialog->minimumSize(), layout.client);
     QCOMPARE(dialog->maximumSize(), layout.client);
 
-    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"));
-    auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("CancelBtn"));
-    auto* group = dialog->findChild<QWidget*>(layout.groupName);
-    QVERIFY(ok != nullptr && cancel != nullptr && group != nullptr);
-    QCOMPARE(ok->geometry(), layout.ok);
-    QCOMPARE(cancel->geometry(), layout.cancel);
-    QCOMPARE(group->geometry(), layout.group);
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
-    QVERIFY(ok->isDefault());
-    QVERIFY(!ok->icon().isNull() && !cancel->icon().isNull());
-    QCOMPARE(ok->toolTip(), layout.okHint);
-    QCOMPARE(cancel->toolTip(), layout.cancelHint);
-    QCOMPARE(ok->nextInFocusChain(), cancel);
-
-    // Shown, the items stand column by column inside the group, and OK has the focus.
+    // The controls are built when the dialog is first shown; shown, the items stand column by
+    // column inside the group, and OK has the focus.
     ModalScript script;
     script.then([&](QWidget& shown) {
+        QCOMPARE(&shown, static_cast<QWidget*>(dialog));
+        auto* ok = shown.findChild<QPushButton*>(QStringLiteral("OKBtn"));
+        auto* cancel = shown.findChild<QPushButton*>(QStringLiteral("CancelBtn"));
+        auto* group = shown.findChild<QWidget*>(layout.groupName);
+        QVERIFY(ok != nullptr && cancel != nullptr && group != nullptr);
+        QCOMPARE(ok->geometry(), layout.ok);
+        QCOMPARE(cancel->geometry(), layout.cancel);
+        QCOMPARE(group->geometry(), layout.group);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(ok->isDefault());
+        QVERIFY(!ok->icon().isNull() && !cancel->icon().isNull());
+        QCOMPARE(ok->toolTip(), layout.okHint);
+        QCOMPARE(cancel->toolTip(), layout.cancelHint);
+        QCOMPARE(ok->nextInFocusChain(), cancel);
+
         QCOMPARE(QApplication::focusWidget(), ok);
         const int rows =
             static_cast<int>((layout.items.size() + layout.columns - 1) / layout.columns);

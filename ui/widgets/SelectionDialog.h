@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DeferredDialog.h"
 #include "RadioGroup.h"
 
-#include <QDialog>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -29,22 +29,30 @@ struct SelectionLayout {
 
 // A small modal dialog that offers a choice from a radio group, with OK and Cancel.
 // It holds no rule of its own: the caller preselects an index, shows it with exec() and reads
-// the index back when the result is Accepted. Created once and reused for every showing.
-class SelectionDialog : public QDialog {
+// the index back when the result is Accepted. Created once and reused for every showing; its
+// controls are built when it is first shown or preselected.
+class SelectionDialog : public DeferredDialog {
     Q_OBJECT
 
 public:
-    [[nodiscard]] int selectedIndex() const { return group_->selectedIndex(); }
-    void setSelectedIndex(int index) { group_->setSelectedIndex(index); }
+    // Until the controls are built no item is selected.
+    [[nodiscard]] int selectedIndex() const
+    {
+        return group_ != nullptr ? group_->selectedIndex() : -1;
+    }
+    void setSelectedIndex(int index) { radioGroup()->setSelectedIndex(index); }
 
 protected:
-    SelectionDialog(const QString& name, const SelectionLayout& layout, QWidget* parent);
+    SelectionDialog(const QString& name, SelectionLayout layout, QWidget* parent);
 
-    [[nodiscard]] RadioGroup* radioGroup() const { return group_; }
+    [[nodiscard]] RadioGroup* radioGroup();
     void showEvent(QShowEvent* event) override;
 
 private:
-    BitmapButton* OKBtn;
-    BitmapButton* CancelBtn;
-    RadioGroup* group_;
+    void buildControls() override;
+
+    SelectionLayout layout_;
+    BitmapButton* OKBtn = nullptr;
+    BitmapButton* CancelBtn = nullptr;
+    RadioGroup* group_ = nullptr;
 };
