@@ -37,8 +37,10 @@ fi
 
 echo "== Start-up on Xvfb, with a session bus"
 "$BANDIVO_ROOT/bench/startup/compare_startup.sh" "$startup/measure_startup" \
-    "$startup/minimal_window" "$startup/text_floor" "$BANDIVO_BUILD_DIR/app/bandivo" "${1:-20}"
+    "$startup/minimal_window" "$startup/text_floor" "$startup/dressed_floor" \
+    "$BANDIVO_BUILD_DIR/app/bandivo" "${1:-20}"
 
 echo "== Start-up in instructions, phase by phase, under callgrind"
 "$BANDIVO_ROOT/bench/startup/callgrind_phases.sh" "floor=$startup/text_floor" \
-    "empty=$startup/minimal_window" "bandivo=$BANDIVO_BUILD_DIR/app/bandivo"
+    "empty=$startup/minimal_window" "dressed=$startup/dressed_floor" \
+    "bandivo=$BANDIVO_BUILD_DIR/app/bandivo"

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Starts an empty Qt window, the text floor (the same window with a label, an edit field and a
-# button) and Bandivo in turn on the current X display, RUNS times each, and compares the
-# medians of their start-up time (to the first paint) and resident memory, Bandivo against the
-# text floor. It reports; it never fails on a missed target.
-# Usage: compare_startup.sh MEASURE_STARTUP EMPTY_WINDOW TEXT_FLOOR BANDIVO [RUNS]
+# button), the text floor in Bandivo's typeface and icon, and Bandivo in turn on the current X
+# display, RUNS times each, and compares the medians of their start-up time (to the first
+# paint) and resident memory, Bandivo against the text floor. It reports; it never fails on a
+# missed target.
+# Usage: compare_startup.sh MEASURE_STARTUP EMPTY_WINDOW TEXT_FLOOR DRESSED_FLOOR BANDIVO [RUNS]
 set -euo pipefail
 measure=$1
-runs=${5:-20}
+runs=${6:-20}
 
 time_target=1.03
 memory_target=1.02
 
-# Pixels that only a finished first paint shows: the middle of the two floors, in the
-# background of the default palette, and the centre of Bandivo's first band, red at start-up.
-names=(empty floor bandivo)
-probes=("247 77 efefef $2" "247 77 efefef $3" "92 61 ff0000 $4")
+# Pixels that only a finished first paint shows: the middle of the floors, in the background
+# of the default palette, and the centre of Bandivo's first band, red at start-up.
+names=(empty floor dressed bandivo)
+probes=("247 77 efefef $2" "247 77 efefef $3" "247 77 efefef $4" "92 61 ff0000 $5")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,21 +38,21 @@ median() {
     values "$1" "$2" | summarise | cut -d ' ' -f 1
 }
 
-# Prints one row of the table: the figure's median, min and max for each program, and
-# Bandivo's median against the text floor's, with the verdict when a target is given.
+# Prints one row of the table: the figure's median, min and max for each program, then
+# Bandivo's median against the text floor's, with the verdict when a target is given, and
+# against the dressed floor's.
 row() {
-    local label=$1 name=$2 target=${3:-} name_ summaries=()
-    for name_ in "${names[@]}"; do
-        summaries+=("$(values "$name" "$work/$name_" | summarise)")
-    done
-    awk -v label="$label" -v target="$target" -v e="${summaries[0]}" -v f="${summaries[1]}" \
-        -v b="${summaries[2]}" 'BEGIN {
-        split(e, em, " "); split(f, fm, " "); split(b, bm, " ")
-        ratio = bm[1] / fm[1]
-        verdict = target == "" ? "" : sprintf("  target <= %.2f: %s", target,
-                                              ratio <= target ? "met" : "MISSED")
-        printf "%-15s %8.1f %8.1f-%-8.1f %8.1f %8.1f-%-8.1f %8.1f %8.1f-%-8.1f %5.3f%s\n",
-               label, em[1], em[2], em[3], fm[1], fm[2], fm[3], bm[1], bm[2], bm[3], ratio, verdict }'
+    local label=$1 name=$2 target=${3:-} program
+    for program in "${names[@]}"; do
+        values "$name" "$work/$program" | summarise
+    done | awk -v label="$label" -v target="$target" '
+        { median[NR] = $1; line = line sprintf(" %8.1f %8.1f-%-8.1f", $1, $2, $3) }
+        END {
+            ratio = median[4] / median[2]
+            verdict = target == "" ? "" : sprintf("  target <= %.2f: %s", target,
+                                                  ratio <= target ? "met" : "MISSED")
+            printf "%-15s%s %6.3f %6.3f%s\n", label, line, median[4] / median[3], ratio, verdict
+        }'
 }
 
 echo "machine: $(nproc) CPUs, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)," \
@@ -69,7 +70,8 @@ for _ in $(seq "$runs"); do
 done
 
 echo "$runs starts of each, alternating, after one uncounted start of each; median min-max"
-printf '%-15s %-26s %-26s %-26s %s\n' "" "empty window" "text floor" "Bandivo" "Bandivo/floor"
+printf '%-15s %-26s %-26s %-26s %-26s %s\n' "" "empty window" "text floor" "dressed floor" \
+    "Bandivo" "Bandivo/dressed, /floor"
 row "mapped, ms" mapped_ms
 row "first paint, ms" painted_ms "$time_target"
 row "VmRSS, KiB" vmrss_kib "$memory_target"
