@@ -203,7 +203,14 @@ int main(int argc, char* argv[])
     const int y = std::atoi(argv[2]);
     const unsigned long expected = std::strtoul(argv[3], nullptr, 16);
 
+    // A server that is busy starting, or serving other clients, may refuse a connection for a
+    // moment; one refusal should not end a run of many starts.
+    constexpr int ConnectionAttempts = 50;
     Display* display = XOpenDisplay(nullptr);
+    for (int attempt = 1; display == nullptr && attempt < ConnectionAttempts; ++attempt) {
+        std::this_thread::sleep_for(100ms);
+        display = XOpenDisplay(nullptr);
+    }
     if (display == nullptr) {
         std::fputs("measure_startup: cannot open the display\n", stderr);
         return 1;
