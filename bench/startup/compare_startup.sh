@@ -2,8 +2,8 @@
 # Starts an empty Qt window, the text floor (the same window with a label, an edit field and a
 # button), the text floor in Bandivo's typeface and icon, and Bandivo in turn on the current X
 # display, RUNS times each, and compares the medians of their start-up time (to the first
-# paint) and resident memory, Bandivo against the text floor. It reports; it never fails on a
-# missed target.
+# paint) and resident memory, Bandivo against the dressed and the text floor. It reports; it
+# never fails on a missed target.
 # Usage: compare_startup.sh MEASURE_STARTUP EMPTY_WINDOW TEXT_FLOOR DRESSED_FLOOR BANDIVO [RUNS]
 set -euo pipefail
 measure=$1
