@@ -84,6 +84,8 @@ private slots:
     void dialogsMatchTheirLayouts_data();
     void dialogsMatchTheirLayouts();
     void dialogsAreCentredOnceThenKeepTheirPlace();
+    void dialogsBuildTheirControlsWhenFirstNeeded_data();
+    void dialogsBuildTheirControlsWhenFirstNeeded();
 
     void aboutBoxClosesOnEnterOnlyAndChangesNothing();
 
@@ -482,6 +484,47 @@ void TestDialogs::dialogsAreCentredOnceThenKeepTheirPlace()
     again.then([&secondPlace](QWidget& shown) { secondPlace = shown.pos(); });
     again.run([&] { pressBand("Band1"); });
     QCOMPARE(secondPlace, QPoint(10, 20));
+}
+
+void TestDialogs::dialogsBuildTheirControlsWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("name");
+    // The band or button whose click opens the dialog.
+    QTest::addColumn<QString>("opener");
+
+    QTest::newRow("colours") << "ColourSelector"
+                             << "Band1";
+    QTest::newRow("tolerances") << "ToleranceSelector"
+                                << "ToleranceBand";
+    QTest::newRow("setup") << "SetupBox"
+                           << "bSetup";
+    QTest::newRow("about") << "AboutBox"
+                           << "bAbout";
+}
+
+void TestDialogs::dialogsBuildTheirControlsWhenFirstNeeded()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, opener);
+
+    // The dialog exists from start-up, but starting the program builds none of its controls.
+    auto* dialog = fixture_.window().findChild<QDialog*>(name);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->findChildren<QWidget*>().isEmpty());
+
+    // Opened, it has them, and opened again, the very same ones.
+    const auto open = [&] {
+        QList<QWidget*> controls;
+        ModalScript script;
+        script.then([&controls](QWidget& shown) { controls = shown.findChildren<QWidget*>(); });
+        script.run([&] {
+            QTest::mouseClick(fixture_.control(opener.toLatin1().constData()), Qt::LeftButton);
+        });
+        return controls;
+    };
+    const QList<QWidget*> first = open();
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(open(), first);
 }
 
 void TestDialogs::aboutBoxClosesOnEnterOnlyAndChangesNothing()
