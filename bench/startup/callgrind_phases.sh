@@ -79,9 +79,9 @@ mega() {
 printf '%-14s %8s %8s %8s %8s %8s   %8s %8s\n' "M instructions" load QApp build \
     show-paint after "to paint" "ratio"
 reference=
-for spec in "$@"; do
-    name=${spec%%=*}
-    read -r load qapp build paint after < <(phases "${spec#*=}")
+for program in "$@"; do
+    name=${program%%=*}
+    read -r load qapp build paint after < <(phases "${program#*=}")
     total=$((load + qapp + build + paint))
     reference=${reference:-$total}
     printf '%-14s %s %s %s %s %s   %s %8.3f\n' "$name" "$(mega "$load")" "$(mega "$qapp")" \
