@@ -19,29 +19,43 @@ bandivo_stop_wayland() {
 }
 trap bandivo_stop_wayland EXIT
 
+# Milliseconds by the wall clock: the tests wait for so long, however many tries a busy
+# machine allows in that time.
+bandivo_now_ms() {
+    local now=${EPOCHREALTIME/[.,]/}
+    echo $((now / 1000))
+}
+
 bandivo_wayland_fail() {
     echo "FAIL: $*" >&2
-    if [ -f "$BANDIVO_WESTON_RUNTIME/weston.log" ]; then
-        tail -n 20 "$BANDIVO_WESTON_RUNTIME/weston.log" >&2
-    fi
+    local log
+    for log in weston program; do
+        if [ -s "$BANDIVO_WESTON_RUNTIME/$log.log" ]; then
+            echo "--- $log.log:" >&2
+            tail -n 20 "$BANDIVO_WESTON_RUNTIME/$log.log" >&2
+        fi
+    done
     exit 1
 }
 
-# Usage: bandivo_start_weston BACKEND - headless-backend.so, or x11-backend.so for a window on
-# the X server in DISPLAY. --debug lets weston-screenshooter use the compositor's screenshots.
+# Usage: bandivo_start_weston BACKEND [WIDTH HEIGHT] - headless-backend.so, or x11-backend.so
+# for a window on the X server in DISPLAY; the output is 1024 x 768 unless given. --debug lets
+# weston-screenshooter use the compositor's screenshots.
 bandivo_start_weston() {
     XDG_RUNTIME_DIR=$BANDIVO_WESTON_RUNTIME weston --backend="$1" --use-pixman \
-        --socket="$BANDIVO_WESTON_SOCKET" --width=1024 --height=768 --idle-time=0 --debug \
+        --socket="$BANDIVO_WESTON_SOCKET" --width="${2:-1024}" --height="${3:-768}" \
+        --idle-time=0 --debug \
         >"$BANDIVO_WESTON_RUNTIME/weston.log" 2>&1 &
     bandivo_wayland_processes+=($!)
     local socket=$BANDIVO_WESTON_RUNTIME/$BANDIVO_WESTON_SOCKET
-    for _ in $(seq 100); do
+    local deadline=$(($(bandivo_now_ms) + 15000))
+    while [ "$(bandivo_now_ms)" -lt "$deadline" ]; do
         [ -S "$socket" ] && return 0
         kill -0 "${bandivo_wayland_processes[0]}" 2>/dev/null ||
             bandivo_wayland_fail "weston ended at start-up"
         sleep 0.05
     done
-    bandivo_wayland_fail "weston opened no socket"
+    bandivo_wayland_fail "weston opened no socket in 15 s"
 }
 
 # Usage: bandivo_start_on_wayland PROGRAM - with nothing but the Wayland display, so that Qt
