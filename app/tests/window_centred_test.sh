@@ -15,9 +15,13 @@ export XDG_CONFIG_HOME
 openbox --sm-disable >/dev/null 2>&1 &
 window_manager=$!
 bandivo_stop_on_exit "$window_manager"
-for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        break
+# Openbox names its check window once it manages the screen; a window mapped before that
+# would get no frame. On a busy machine that can take seconds.
+deadline=$((SECONDS + 20))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! kill -0 "$window_manager" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+        echo "FAIL: openbox did not take over the screen" >&2
+        exit 1
     fi
     sleep 0.05
 done
@@ -52,11 +56,11 @@ frame_of() {
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 
 # Prints the id of the client window with this title once it is mapped, polling with hardly a
-# pause, so that the first sighting comes as soon after mapping as can be; fails after about
-# as many seconds as given.
+# pause, so that the first sighting comes as soon after mapping as can be; fails after as many
+# seconds as given.
 wait_for_mapped() {
-    local client
-    for _ in $(seq $(($2 * 100))); do
+    local client deadline=$((SECONDS + $2))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         client=$(client_of "$1")
         if [ -n "$client" ] && [ -n "$(geometry_of "$client")" ]; then
             echo "$client"
@@ -98,7 +102,7 @@ check_centred() {
     CLIENT_Y=$client_y
 }
 
-client=$(wait_for_mapped Bandivo 10) || { echo "FAIL: no window \"Bandivo\"" >&2; exit 1; }
+client=$(wait_for_mapped Bandivo 20) || { echo "FAIL: no window \"Bandivo\"" >&2; exit 1; }
 check_centred Bandivo "$client"
 # Setup stands at 408,60 and is 81 x 34. A click that comes while the window manager is still
 # busy with the new window may be lost: then it is given again.
