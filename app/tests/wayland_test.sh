@@ -16,7 +16,8 @@ bandivo_start_on_wayland "$bandivo"
 offsets=(92 61 140 61 188 61 236 61 316 61)
 expected=$'#ff0000\n#ff0000\n#ff0000\n#808000\n#ffff00'
 shots=0
-for _ in $(seq 50); do
+deadline=$(($(bandivo_now_ms) + 20000))
+while [ "$(bandivo_now_ms)" -lt "$deadline" ]; do
     kill -0 "$BANDIVO_WAYLAND_PROGRAM" 2>/dev/null ||
         bandivo_wayland_fail "the program ended: $(cat "$BANDIVO_WESTON_RUNTIME/program.log")"
     shot=$(bandivo_wayland_screenshot)
@@ -40,4 +41,4 @@ for _ in $(seq 50); do
     fi
     sleep 0.1
 done
-bandivo_wayland_fail "no screenshot of $shots showed the start-up bands; last seen: ${seen:-nothing}"
+bandivo_wayland_fail "no screenshot of $shots in 20 s showed the start-up bands; last seen: ${seen:-nothing}"
