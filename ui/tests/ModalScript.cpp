@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QTest>
 
 ModalScript& ModalScript::then(Step step)
 {
@@ -55,4 +56,11 @@ void CloseModal(QWidget& modal)
     } else {
         modal.close();
     }
+}
+
+bool ActivateModal(QWidget& modal, int timeoutMilliseconds)
+{
+    modal.activateWindow();
+    return QTest::qWaitFor([&modal] { return QApplication::activeWindow() == &modal; },
+                           timeoutMilliseconds);
 }

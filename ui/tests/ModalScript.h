@@ -38,3 +38,9 @@ private:
 
 // Closes a modal window the way its title bar would: a dialog is rejected.
 void CloseModal(QWidget& modal);
+
+// Makes the modal window the active one, as a window manager does when it appears, and waits
+// until the keyboard is its own. Qt's offscreen platform activates a dialog only once a queued
+// event arrives, late on a busy machine, and QTest::qWaitForWindowActive() cannot tell: a
+// dialog counts as active as soon as the window it belongs to is. False on a timeout.
+[[nodiscard]] bool ActivateModal(QWidget& modal, int timeoutMilliseconds = 30000);

@@ -444,6 +444,7 @@ void TestDialogs::dialogsMatchTheirLayouts()
         QCOMPARE(cancel->toolTip(), layout.cancelHint);
         QCOMPARE(ok->nextInFocusChain(), cancel);
 
+        QVERIFY(ActivateModal(shown));
         QCOMPARE(QApplication::focusWidget(), ok);
         const int rows =
             static_cast<int>((layout.items.size() + layout.columns - 1) / layout.columns);

@@ -195,7 +195,7 @@ void TestKeyboard::keysInEachDialog()
     bool stillOpen = false;
     ModalScript script;
     script.then([&](QWidget& dialog) {
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(ActivateModal(dialog));
         PressKeys(keys);
         stillOpen = dialog.isVisible();
         focused = stillOpen ? FocusedCaption() : QString();
@@ -218,9 +218,7 @@ void TestKeyboard::aboutBoxIgnoresEscape()
     bool closedByEnter = false;
     ModalScript script;
     script.then([&](QWidget& about) {
-        // Opened from a timer, the box is not activated by Qt's offscreen platform by itself.
-        about.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &about);
+        QVERIFY(ActivateModal(about));
         QCOMPARE(FocusedCaption(), QStringLiteral("OK"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         openAfterEscape = about.isVisible();
