@@ -5,13 +5,14 @@
 bandivo_start_xvfb() {
     local display_file
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     BANDIVO_XVFB_PID=$!
     # shellcheck disable=SC2119 # no program to stop yet, only the server
     bandivo_stop_on_exit
     local waited=0
     while [ ! -s "$display_file" ]; do
-        if ! kill -0 "$BANDIVO_XVFB_PID" 2>/dev/null || [ $waited -ge 100 ]; then
+        if ! kill -0 "$BANDIVO_XVFB_PID" 2>/dev/null || [ $waited -ge 300 ]; then
             echo "Xvfb did not start" >&2
             return 1
         fi

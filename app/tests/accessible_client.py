@@ -4,10 +4,10 @@ connects to the accessibility bus named there."""
 
 import pyatspi
 
-from desktop_session import wait_until
+from desktop_session import START_TIMEOUT, wait_until
 
 
-def application(name, timeout=20):
+def application(name, timeout=START_TIMEOUT):
     def find():
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
@@ -28,7 +28,7 @@ def descendants(accessible):
         yield from descendants(child)
 
 
-def find(root, name, role=None, timeout=10):
+def find(root, name, role=None, timeout=START_TIMEOUT):
     """The first showing descendant of root with this name (and role name, if given)."""
 
     def search():

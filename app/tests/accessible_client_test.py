@@ -19,7 +19,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from desktop_session import DesktopSession, wait_for_exit, wait_until  # noqa: E402
+from desktop_session import START_TIMEOUT, DesktopSession, wait_for_exit, wait_until  # noqa: E402
 
 failures = []
 
@@ -56,7 +56,7 @@ def main():
         check(text.getText(0, -1) == "2200",
               "inserting k9 past the typing limit leaves %r" % text.getText(0, -1))
         editable.setTextContents("47k")
-        wait_until(lambda: text.getText(0, -1) == "47K", 5, "the value to read 47K")
+        wait_until(lambda: text.getText(0, -1) == "47K", START_TIMEOUT, "the value to read 47K")
         colours = [client.find(app, "Band %d" % band, "push button").description
                    for band in (1, 2, 3)]
         check(colours == ["Yellow", "Violet", "Orange"],
@@ -68,7 +68,7 @@ def main():
         action.doAction(index)
         took = time.monotonic() - started
         check(took < 1, "the press action on Band 3 returned in %.3f s" % took)
-        dialog = client.find(app, "Colour Selector", timeout=10)
+        dialog = client.find(app, "Colour Selector")
         opened = time.monotonic() - started
         check(dialog.getRoleName() == "dialog",
               "then the %s Colour Selector opened, %.3f s after the press" %
@@ -91,7 +91,7 @@ def main():
         cancel_action, cancel_index = client.action_index(
             client.find(dialog, "Cancel", "push button"), "press")
         cancel_action.doAction(cancel_index)
-        wait_until(lambda: not dialog.getState().contains(pyatspi.STATE_SHOWING), 10,
+        wait_until(lambda: not dialog.getState().contains(pyatspi.STATE_SHOWING), START_TIMEOUT,
                    "the dialog to close")
         check(text.getText(0, -1) == "47K", "Cancel leaves %r" % text.getText(0, -1))
 

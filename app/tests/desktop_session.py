@@ -13,21 +13,47 @@ import subprocess
 import tempfile
 import time
 
+# How long a starting program of the session may take to be ready. On a loaded machine, with
+# the program built with the sanitizers, seconds pass where a few milliseconds would do.
+START_TIMEOUT = 30
+
 
 class SessionError(Exception):
     pass
 
 
-def wait_until(condition, timeout, what, interval=0.05):
-    """Polls condition() until it returns something true, and returns that."""
+def wait_until(condition, timeout, what, interval=0.05, starting=None):
+    """Polls condition() until it returns something true, and returns that. When the process
+    that is to bring the condition about (starting) ends first, says so at once, with its log."""
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
         if result:
             return result
+        if starting is not None and starting.poll() is not None:
+            raise SessionError("%s ended with %s before it was ready; it wrote:\n%s" % (
+                starting.args[0], starting.returncode, log_of(starting)))
         if time.monotonic() > deadline:
             raise SessionError("timed out after %.0f s waiting for %s" % (timeout, what))
         time.sleep(interval)
+
+
+def log_of(process):
+    """What a program of the session has written so far."""
+    try:
+        with open(process.log_path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+    except OSError as error:
+        return str(error)
+
+
+def succeeds(arguments, env):
+    """Whether a short command run in the session succeeds; one that hangs has not."""
+    try:
+        return subprocess.run(arguments, env=env, capture_output=True, text=True,
+                              timeout=START_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        return None
 
 
 def read_line(fd, timeout, what):
@@ -85,10 +111,12 @@ class DesktopSession:
 
     def start(self, arguments, log_name=None, **options):
         """Starts a program of the session; its output goes to a log file in the session folder."""
-        log = open(os.path.join(self.folder, log_name or os.path.basename(arguments[0]) + ".log"), "wb")
+        log_path = os.path.join(self.folder, log_name or os.path.basename(arguments[0]) + ".log")
+        log = open(log_path, "wb")
         process = subprocess.Popen(arguments, env=options.pop("env", self.env), stdout=log,
                                    stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, **options)
         log.close()
+        process.log_path = log_path
         self.processes.append(process)
         return process
 
@@ -110,30 +138,51 @@ class DesktopSession:
 
     def _start_x_server(self):
         reader, writer = os.pipe()
+        # Without -noreset the server resets each time its last client leaves, as the first
+        # probe for the window manager does, and refuses the clients that connect meanwhile.
         self.start(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp"], pass_fds=(writer,))
+                    "-nolisten", "tcp", "-noreset"], pass_fds=(writer,))
         os.close(writer)
-        self.env["DISPLAY"] = ":" + read_line(reader, 20, "the X server")
+        self.env["DISPLAY"] = ":" + read_line(reader, START_TIMEOUT, "the X server")
 
     def _start_session_bus(self):
         reader, writer = os.pipe()
         self.start(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % writer],
                    pass_fds=(writer,))
         os.close(writer)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(reader, 20, "the session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(reader, START_TIMEOUT, "the session bus")
 
     def _start_accessibility_bus(self):
-        # Started here rather than activated by the bus, so that it is ours to end.
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        # Started here rather than activated by the bus, so that it is ours to end. Its name is
+        # awaited without a call to it: a call made before the launcher owns the name would have
+        # the session bus start a second launcher of its own.
+        launcher = self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
+        def owned():
+            result = succeeds(
+                ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                 "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner",
+                 "org.a11y.Bus"], self.env)
+            return result is not None and result.returncode == 0 and "true" in result.stdout
 
         def address():
-            result = subprocess.run(
+            result = succeeds(
                 ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                 "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"],
-                env=self.env, capture_output=True, text=True, timeout=10)
-            return result.returncode == 0 and "unix:" in result.stdout
+                 "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"], self.env)
+            return result is not None and result.returncode == 0 and "unix:" in result.stdout
 
-        wait_until(address, 20, "the accessibility bus")
+        wait_until(owned, START_TIMEOUT, "the accessibility bus", starting=launcher)
+        wait_until(address, START_TIMEOUT, "the accessibility bus's address", starting=launcher)
+
+    def start_window_manager(self):
+        """Starts openbox and waits until it manages the screen."""
+        manager = self.start(["openbox", "--sm-disable"])
+
+        def managing():
+            result = succeeds(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env)
+            return result is not None and "window id" in result.stdout
+
+        wait_until(managing, START_TIMEOUT, "the window manager", starting=manager)
 
     @staticmethod
     def _reap_adopted(timeout):
@@ -166,7 +215,7 @@ class DesktopSession:
             shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def wait_for_exit(process, timeout=10):
+def wait_for_exit(process, timeout=START_TIMEOUT):
     """The program's exit code, or a note that it was still running after the timeout."""
     try:
         return process.wait(timeout=timeout)
@@ -175,4 +224,4 @@ def wait_for_exit(process, timeout=10):
 
 
 def xdotool(session, *arguments):
-    subprocess.run(["xdotool", *arguments], env=session.env, check=True, timeout=10)
+    subprocess.run(["xdotool", *arguments], env=session.env, check=True, timeout=START_TIMEOUT)

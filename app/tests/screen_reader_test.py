@@ -14,7 +14,6 @@ Usage: screen_reader_test.py BANDIVO
 
 import os
 import re
-import subprocess
 import sys
 import time
 
@@ -22,11 +21,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from desktop_session import (  # noqa: E402
-    DesktopSession, SessionError, wait_for_exit, wait_until, xdotool)
+    START_TIMEOUT, DesktopSession, SessionError, wait_for_exit, wait_until, xdotool)
 
 # Orca logs the utterance in quotes, then the voice it would use, with or without brackets.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?$")
-STEP_TIMEOUT = 10
+# How long Orca may take to speak after a key; it is quick, but a loaded machine makes it wait.
+STEP_TIMEOUT = 30
 
 
 class Speech:
@@ -98,18 +98,15 @@ def main():
     bandivo = sys.argv[1]
     started = time.monotonic()
     with DesktopSession() as session:
-        session.start(["openbox", "--sm-disable"])
-        wait_until(
-            lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                   env=session.env, capture_output=True,
-                                   text=True).stdout.count("window id"),
-            20, "the window manager")
+        session.start_window_manager()
+        print("the desktop was ready after %.1f s" % (time.monotonic() - started))
 
         log = session.log_path("orca-debug.log")
-        session.start(["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), log],
-                      log_name="orca.log")
+        orca = session.start(["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), log],
+                             log_name="orca.log")
         speech = Speech(log)
-        wait_until(lambda: speech.log_contains("Starting ATSPI registry"), 30, "Orca to start")
+        wait_until(lambda: speech.log_contains("Starting ATSPI registry"), 2 * START_TIMEOUT,
+                   "Orca to start", starting=orca)
 
         program_env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program = session.start([bandivo], env=program_env, log_name="bandivo.log")
@@ -143,7 +140,8 @@ def main():
             print("FAIL: Down moved the focus without the selection")
             return 1
         xdotool(session, "key", "Return")
-        speech.expect("Enter", r"\b22K\b")
+        # Orca's review starts where its focus is: wait until it is back on the value field.
+        speech.expect("Enter", r"^Resistor Value text", r"\b22K\b")
 
         # Orca's own way to a band: flat review from the top left of the window, word by word
         # to "Band 3", then a left click on it; then Esc leaves the resistor as it was.
@@ -159,7 +157,7 @@ def main():
         xdotool(session, "key", "KP_Divide")
         speech.expect("flat review click on Band 3", r"^OK push button", r"^Accept colour change")
         xdotool(session, "key", "Escape")
-        speech.expect("Esc", r"\b22K\b")
+        speech.expect("Esc", r"^Resistor Value text", r"\b22K\b")
 
         if program.poll() is not None:
             print("FAIL: the program ended with exit code %s" % program.returncode)
