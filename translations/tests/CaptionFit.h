@@ -92,7 +92,9 @@ inline QList<CaptionFit> CaptionFits(const QWidget& window, int buttonPictureMar
     using namespace captionfit;
     QList<CaptionFit> fits;
     // The dialogs are the main window's children, but windows of their own.
-    const auto inWindow = [&window](const QWidget* control) { return control->window() == &window; };
+    const auto inWindow = [&window](const QWidget* control) {
+        return control->window() == &window;
+    };
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!inWindow(label)) {
             continue;
