@@ -184,7 +184,7 @@ window_appears() (
     bandivo_start_xvfb || return 1
     "$root/usr/bin/bandivo" &
     program=$!
-    bandivo_stop_on_exit "$program"
+    bandivo_own_process "$program"
     bandivo_wait_for_window "$program" >/dev/null
 )
 check "the unpacked program shows its window \"Bandivo\"" window_appears

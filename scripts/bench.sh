@@ -16,24 +16,9 @@ echo "== Micro-benchmarks of the colour-code rules"
 
 # shellcheck source=xvfb.sh
 source "$BANDIVO_ROOT/scripts/xvfb.sh"
+# With the session bus that a desktop has: without one, each program would have libdbus start
+# a bus of its own, and the programs would not start alike.
 bandivo_start_xvfb
-# A desktop session has a session bus; without one, each program would have libdbus start a
-# bus of its own, and the programs would not start alike.
-bus_address_file=$(mktemp)
-dbus-daemon --session --nofork --print-address=3 3>"$bus_address_file" >/dev/null 2>&1 &
-bus_pid=$!
-bandivo_stop_on_exit "$bus_pid"
-for _ in $(seq 100); do
-    [ -s "$bus_address_file" ] && break
-    sleep 0.1
-done
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus_address_file")
-export DBUS_SESSION_BUS_ADDRESS
-rm -f "$bus_address_file"
-if [ -z "$DBUS_SESSION_BUS_ADDRESS" ]; then
-    echo "the session bus did not start" >&2
-    exit 1
-fi
 
 echo "== Start-up on Xvfb, with a session bus"
 "$BANDIVO_ROOT/bench/startup/compare_startup.sh" "$startup/measure_startup" \

@@ -21,7 +21,7 @@ take() {
     shift
     env "$@" "$BANDIVO_BUILD_DIR/app/bandivo" &
     program=$!
-    bandivo_stop_on_exit "$program"
+    bandivo_own_process "$program"
     position=$(bandivo_wait_for_window "$program")
     # Give the first paint a moment to reach the screen.
     sleep 0.5

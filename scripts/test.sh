@@ -5,5 +5,13 @@ set -euo pipefail
 BANDIVO_TEST_TOOLS=1
 # shellcheck source=setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# shellcheck source=cleanup.sh
+source "$BANDIVO_ROOT/scripts/cleanup.sh"
+
+# The tests see nothing of the desktop they are started from: those that need a display or a
+# session bus start private ones, and Qt keeps its runtime files in a folder of the run's own.
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+bandivo_private_folder XDG_RUNTIME_DIR
+export XDG_RUNTIME_DIR
 
 ctest --test-dir "$BANDIVO_BUILD_DIR" --output-on-failure -j "$(nproc)" "$@"

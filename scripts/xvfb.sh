@@ -1,15 +1,19 @@
 # shellcheck shell=bash
-# Sourced by the scripts and tests that need a display: starts a private Xvfb server on a free
-# display number, points DISPLAY at it and stops it when the calling shell exits.
+# Sourced by the scripts and tests that need a display: starts a private desktop, an X server
+# (Xvfb) on a free display number with a D-Bus session bus of its own, and ends both, with the
+# processes registered through cleanup.sh, when the calling shell exits.
+
+# shellcheck source=session_bus.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
 
 bandivo_start_xvfb() {
-    local display_file
-    display_file=$(mktemp)
+    local folder display_file
+    bandivo_private_folder folder
+    display_file=$folder/display
     # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     BANDIVO_XVFB_PID=$!
-    # shellcheck disable=SC2119 # no program to stop yet, only the server
-    bandivo_stop_on_exit
+    bandivo_own_process "$BANDIVO_XVFB_PID"
     local waited=0
     while [ ! -s "$display_file" ]; do
         if ! kill -0 "$BANDIVO_XVFB_PID" 2>/dev/null || [ $waited -ge 300 ]; then
@@ -21,7 +25,7 @@ bandivo_start_xvfb() {
     done
     DISPLAY=":$(head -n 1 "$display_file")"
     export DISPLAY
-    rm -f "$display_file"
+    bandivo_start_session_bus
 }
 
 # Prints "X Y" of the mapped top-level window with the given title, or nothing. Qt's own
@@ -49,12 +53,4 @@ bandivo_wait_for_window() {
     done
     echo "no window \"Bandivo\" appeared" >&2
     return 1
-}
-
-# Stops the given processes and the X server when the calling shell exits, however it exits.
-# Usage: bandivo_stop_on_exit [PID...]
-# shellcheck disable=SC2120 # the programs are optional
-bandivo_stop_on_exit() {
-    # shellcheck disable=SC2064 # the process ids are fixed now
-    trap "kill $* $BANDIVO_XVFB_PID 2>/dev/null || true" EXIT
 }

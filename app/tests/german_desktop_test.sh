@@ -10,7 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 bandivo_start_xvfb
 env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$bandivo" &
 program=$!
-bandivo_stop_on_exit "$program"
+bandivo_own_process "$program"
 
 if ! position=$(bandivo_wait_for_window "$program"); then
     echo "FAIL: no window \"Bandivo\"" >&2

@@ -12,8 +12,6 @@ source "$here/../../scripts/xvfb.sh"
 source "$here/weston.sh"
 
 bandivo_start_xvfb
-# The X server is stopped with the rest by weston.sh.
-trap bandivo_stop_wayland EXIT
 # Weston's output window stands at the X screen's corner, its pixels are the screenshot's, and
 # it leaves a margin of the 1024 x 768 screen free at the right and the bottom (see click).
 output_width=960

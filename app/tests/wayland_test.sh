@@ -8,6 +8,8 @@ bandivo=$1
 screenprobe=$2
 source "$(dirname "${BASH_SOURCE[0]}")/weston.sh"
 
+bandivo_start_session_bus
+
 bandivo_start_weston headless-backend.so
 bandivo_start_on_wayland "$bandivo"
 

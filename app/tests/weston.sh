@@ -1,24 +1,13 @@
 # shellcheck shell=bash
 # Sourced by the Wayland tests: starts a private Weston compositor with a socket and a runtime
-# folder of its own, so that parallel runs never meet, and stops it, the programs started on it
-# and any X server of xvfb.sh when the calling shell exits.
+# folder of its own, so that parallel runs never meet; it ends with the programs started on it
+# when the calling shell exits (cleanup.sh).
 
-BANDIVO_WESTON_RUNTIME=$(mktemp -d)
-chmod 700 "$BANDIVO_WESTON_RUNTIME"
+# shellcheck source=../../scripts/session_bus.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/session_bus.sh"
+
+bandivo_private_folder BANDIVO_WESTON_RUNTIME
 BANDIVO_WESTON_SOCKET=bandivo-test-$$
-bandivo_wayland_processes=()
-
-bandivo_stop_wayland() {
-    if [ ${#bandivo_wayland_processes[@]} -gt 0 ]; then
-        kill "${bandivo_wayland_processes[@]}" 2>/dev/null || true
-    fi
-    if [ -n "${BANDIVO_XVFB_PID:-}" ]; then
-        kill "$BANDIVO_XVFB_PID" 2>/dev/null || true
-    fi
-    rm -rf "$BANDIVO_WESTON_RUNTIME"
-}
-trap bandivo_stop_wayland EXIT
-
 # Milliseconds by the wall clock: the tests wait for so long, however many tries a busy
 # machine allows in that time.
 bandivo_now_ms() {
@@ -46,12 +35,13 @@ bandivo_start_weston() {
         --socket="$BANDIVO_WESTON_SOCKET" --width="${2:-1024}" --height="${3:-768}" \
         --idle-time=0 --debug \
         >"$BANDIVO_WESTON_RUNTIME/weston.log" 2>&1 &
-    bandivo_wayland_processes+=($!)
+    BANDIVO_WESTON_PID=$!
+    bandivo_own_process "$BANDIVO_WESTON_PID"
     local socket=$BANDIVO_WESTON_RUNTIME/$BANDIVO_WESTON_SOCKET
     local deadline=$(($(bandivo_now_ms) + 15000))
     while [ "$(bandivo_now_ms)" -lt "$deadline" ]; do
         [ -S "$socket" ] && return 0
-        kill -0 "${bandivo_wayland_processes[0]}" 2>/dev/null ||
+        kill -0 "$BANDIVO_WESTON_PID" 2>/dev/null ||
             bandivo_wayland_fail "weston ended at start-up"
         sleep 0.05
     done
@@ -66,7 +56,7 @@ bandivo_start_on_wayland() {
         WAYLAND_DISPLAY="$BANDIVO_WESTON_SOCKET" QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
         "$1" >"$BANDIVO_WESTON_RUNTIME/program.log" 2>&1 &
     BANDIVO_WAYLAND_PROGRAM=$!
-    bandivo_wayland_processes+=("$BANDIVO_WAYLAND_PROGRAM")
+    bandivo_own_process "$BANDIVO_WAYLAND_PROGRAM"
 }
 
 # Takes a screenshot of the whole output and prints its file name, or nothing.

@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 bandivo_start_xvfb
 "$bandivo" &
 program=$!
-bandivo_stop_on_exit "$program"
+bandivo_own_process "$program"
 
 # Band centres within the window: the panel at 8,8, the bands 40 wide at 64, 112, 160, 208
 # and 288, 90 high from 8.

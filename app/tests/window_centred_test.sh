@@ -10,11 +10,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 bandivo_start_xvfb
 # The window manager's own defaults, never a configuration of the user's.
-XDG_CONFIG_HOME=$(mktemp -d)
+bandivo_private_folder XDG_CONFIG_HOME
 export XDG_CONFIG_HOME
 openbox --sm-disable >/dev/null 2>&1 &
 window_manager=$!
-bandivo_stop_on_exit "$window_manager"
+bandivo_own_process "$window_manager"
 # Openbox names its check window once it manages the screen; a window mapped before that
 # would get no frame. On a busy machine that can take seconds.
 deadline=$((SECONDS + 20))
@@ -28,7 +28,7 @@ done
 
 "$bandivo" &
 program=$!
-bandivo_stop_on_exit "$window_manager" "$program"
+bandivo_own_process "$program"
 
 # The id of the mapped client window with this title (Qt's helper windows have no class).
 client_of() {
