@@ -9,9 +9,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$BANDIVO_ROOT/scripts/cleanup.sh"
 
 # The tests see nothing of the desktop they are started from: those that need a display or a
-# session bus start private ones, and Qt keeps its runtime files in a folder of the run's own.
+# session bus start private ones. Qt's runtime files and every temporary file, including those
+# that a tool forgets (lintian's), stay in folders of the run's own.
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 bandivo_private_folder XDG_RUNTIME_DIR
-export XDG_RUNTIME_DIR
+bandivo_private_folder TMPDIR
+export XDG_RUNTIME_DIR TMPDIR
 
 ctest --test-dir "$BANDIVO_BUILD_DIR" --output-on-failure -j "$(nproc)" "$@"

@@ -11,7 +11,9 @@ bandivo_start_xvfb() {
     bandivo_private_folder folder
     display_file=$folder/display
     # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
+    # Clients reach it through its abstract socket alone, so that it makes no folder in /tmp.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset \
+        3>"$display_file" >/dev/null 2>&1 &
     BANDIVO_XVFB_PID=$!
     bandivo_own_process "$BANDIVO_XVFB_PID"
     local waited=0

@@ -140,8 +140,9 @@ class DesktopSession:
         reader, writer = os.pipe()
         # Without -noreset the server resets each time its last client leaves, as the first
         # probe for the window manager does, and refuses the clients that connect meanwhile.
+        # Clients reach it through its abstract socket alone, so that it makes no folder in /tmp.
         self.start(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp", "-noreset"], pass_fds=(writer,))
+                    "-nolisten", "tcp", "-nolisten", "unix", "-noreset"], pass_fds=(writer,))
         os.close(writer)
         self.env["DISPLAY"] = ":" + read_line(reader, START_TIMEOUT, "the X server")
 
