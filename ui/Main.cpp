@@ -169,6 +169,19 @@ TBandivo::TBandivo(QWidget* parent)
     setTabOrder(bSetup, bAbout);
 
     connect(EditValue, &QLineEdit::textChanged, this, &TBandivo::EditValueChange);
+    EditValue->keepBandsInStep(
+        [this] {
+            ValueEdit::Bands bands{};
+            for (std::size_t index = 0; index < AllBands.size(); ++index) {
+                bands.at(index) = bandColour(AllBands.at(index));
+            }
+            return bands;
+        },
+        [this](const ValueEdit::Bands& bands) {
+            for (std::size_t index = 0; index < AllBands.size(); ++index) {
+                setBandColour(AllBands.at(index), bands.at(index));
+            }
+        });
     for (const colourcode::Band band : AllBands) {
         connect(shapeOf(band), &Shape::pressed, this, [this, band] { BandMouseDown(band); });
     }
@@ -188,6 +201,9 @@ void TBandivo::showEvent(QShowEvent* event)
         startedUp_ = true;
         CentreOnScreenOnce(*this);
         FormActivate();
+        // The field has the focus as the window opens: selected, its value is replaced by
+        // whatever the user types first.
+        EditValue->selectAll();
     }
     QWidget::showEvent(event);
 }

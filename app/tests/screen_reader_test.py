@@ -3,10 +3,11 @@
 
 Starts Debian's Orca without speech on a private desktop (desktop_session.py) with a window
 manager, starts the program with its accessibility on, drives it with real X key events and
-checks what Orca says: the value field named and its value read whole at start-up, each control
-named on Tab and Shift+Tab, the colour dialog announced when a band is pressed through its
-accessible press action (as a screen reader presses it), the group entered on the selected
-"2 Red", Down selecting "3 Orange", and after Enter the new value 22K. Then the same dialog
+checks what Orca says: the value field named and its value read whole and selected at start-up
+and on Shift+Tab back to it, each control named on Tab and Shift+Tab, the colour dialog
+announced when a band is pressed through its accessible press action (as a screen reader presses
+it), the group entered on the selected "2 Red", Down selecting "3 Orange", and after Enter the
+new value 22K. Then the same dialog
 is reached with Orca's own keys alone: flat review to "Band 3" and Orca's left click on it.
 
 Usage: screen_reader_test.py BANDIVO
@@ -111,13 +112,16 @@ def main():
         program_env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program = session.start([bandivo], env=program_env, log_name="bandivo.log")
 
-        speech.expect("start-up", r"^Bandivo frame", r"^Resistor Value text", r"^2200\.?$")
+        # The value is selected as the window opens, so that typing replaces it; and again when
+        # the keyboard brings the focus back to it.
+        speech.expect("start-up", r"^Bandivo frame", r"^Resistor Value text",
+                      r"^2200 selected\.?$")
         for key, name in (("Tab", "Exit"), ("Tab", "Setup"), ("Tab", "About"),
                           ("shift+Tab", "Setup"), ("shift+Tab", "Exit")):
             xdotool(session, "key", key)
             speech.expect(key + " to " + name, r"^%s push button" % name)
         xdotool(session, "key", "shift+Tab")
-        speech.expect("shift+Tab to the value", r"^Resistor Value text", r"\b2200\b")
+        speech.expect("shift+Tab to the value", r"^Resistor Value text", r"^2200 selected\.?$")
 
         took = press_band_as_screen_reader(session, "Band 3")
         print("the press action on Band 3 returned in %.3f s" % took)

@@ -378,12 +378,14 @@ void TestKeyboard::undoAndRedoKeepTheTypingRules_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Colour>("band3");
 
-    // "5 Green" on Band3 composes 2200K, one character past the four that may be typed.
+    // "5 Green" on Band3 composes 2200K, one character past the four that may be typed. Undo
+    // brings back its green Band3 with it, which decoding 2200K as typed would paint red.
     QTest::newRow("Undo brings back a composed value; typing past it is refused")
-        << "5 Green" << QStringList{"End", "Backspace", "Ctrl+Z", "type abcdef"} << "2200K" << Red;
+        << "5 Green" << QStringList{"End", "Backspace", "Ctrl+Z", "type abcdef"} << "2200K"
+        << Green;
     QTest::newRow("Undo from the context menu does the same")
         << "5 Green" << QStringList{"End", "Backspace", "menu &Undo", "type abcdef"} << "2200K"
-        << Red;
+        << Green;
     QTest::newRow("after Undo, shortening still works and letters become capitals")
         << "5 Green"
         << QStringList{"End", "Backspace", "Ctrl+Z", "Backspace", "Backspace", "type k"} << "220K"

@@ -115,6 +115,10 @@ constexpr std::array<Keystroke, 30> NonDigitKeystrokes = {{
     {U'\U0001F4A1', U'\U0001F4A1'}, // emoji
 }};
 
+// Characters that never show on one line, as a paste may bring them: the field drops them.
+constexpr std::array<char32_t, 8> UnshownCharacters = {
+    U'\t', U'\n', U'\r', U'\u200B', U'\u202E', U'\u2028', U'\uFE0F', U'\U000E0041'};
+
 char32_t ShownAs(char32_t typed)
 {
     for (const Keystroke& keystroke : NonDigitKeystrokes) {
@@ -398,7 +402,10 @@ private:
                                              : 16 + below(25);
         std::u32string text;
         for (int i = 0; i < length; ++i) {
-            text += character();
+            // Now and then a tab, a line feed or an invisible character, as copied from elsewhere.
+            text += below(8) == 0 ? UnshownCharacters.at(static_cast<std::size_t>(
+                                        below(static_cast<int>(UnshownCharacters.size()))))
+                                  : character();
         }
         return text;
     }
@@ -505,6 +512,7 @@ enum class Event {
     TypingRefusedAtLimit,
     LongTextRefusedGrowth,
     LongTextShortened,
+    UnshownDropped,
     PressOnHiddenBand4,
     PressOnBand4,
     DigitAccepted,
@@ -525,6 +533,7 @@ constexpr std::array<const char*, EventCount> EventNames = {"capitalised letter"
                                                             "typing refused at the limit",
                                                             "long text kept from growing",
                                                             "long text shortened",
+                                                            "unshown characters dropped",
                                                             "press on the hidden Band4",
                                                             "press on Band4",
                                                             "digit accepted",
@@ -540,8 +549,13 @@ using Coverage = std::array<int, EventCount>;
 
 class ResistorModel {
 public:
-    // The window as the program starts: red digits, gold tolerance, four bands.
-    ResistorModel() { composeText(); }
+    // The window as the program starts: red digits, gold tolerance, four bands, and the value
+    // selected, so that typing replaces it.
+    ResistorModel()
+    {
+        composeText();
+        anchor_ = 0;
+    }
 
     void apply(const Action& action)
     {
@@ -627,23 +641,33 @@ private:
         if (typed.empty() && selected == 0) {
             return;
         }
-        if (text_.size() > limit()) {
-            // A composed text past the limit may shrink but never grow, nor stay as long.
-            if (typed.size() >= selected) {
-                note(Event::LongTextRefusedGrowth);
-                return;
+        std::u32string shown;
+        for (const char32_t character : typed) {
+            if (std::find(UnshownCharacters.begin(), UnshownCharacters.end(), character) ==
+                UnshownCharacters.end()) {
+                shown += character;
             }
+        }
+        if (shown.size() < typed.size()) {
+            note(Event::UnshownDropped);
+        }
+        if (shown.empty() && selected == 0) {
+            return;
+        }
+        // Whatever stays of the text counts against the limit, even of a composed text past it,
+        // which may therefore only shrink.
+        const std::size_t remaining = text_.size() - selected;
+        const std::size_t room = limit() > remaining ? limit() - remaining : 0;
+        if (!shown.empty() && room == 0) {
+            note(text_.size() > limit() ? Event::LongTextRefusedGrowth
+                                        : Event::TypingRefusedAtLimit);
+            return;
+        }
+        if (text_.size() > limit()) {
             note(Event::LongTextShortened);
-            replaceSelection(typed);
-            return;
         }
-        const std::size_t room = limit() - (text_.size() - selected);
-        if (room == 0) {
-            note(Event::TypingRefusedAtLimit);
-            return;
-        }
-        const std::u32string kept = typed.substr(0, room);
-        if (kept.size() < typed.size()) {
+        const std::u32string kept = shown.substr(0, room);
+        if (kept.size() < shown.size()) {
             note(Event::PasteCut);
         }
         replaceSelection(kept);

@@ -1,41 +1,51 @@
 #include "EditHistory.h"
 
-#include "TypingValidator.h"
+#include "ValueEdit.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMetaMethod>
 
-EditHistory::EditHistory(QLineEdit& edit, TypingValidator& validator)
+namespace {
+
+// Later Qt versions give the menu's actions these object names; every Qt 6 version gives them
+// these captions, translated in the line edit's context, with the shortcut after a tab.
+struct MenuStep {
+    const char* objectName;
+    const char* caption;
+    void (ValueEdit::*step)();
+    bool (ValueEdit::*available)() const;
+};
+
+constexpr MenuStep Undo{"edit-undo", "&Undo", &ValueEdit::undo, &ValueEdit::canUndo};
+constexpr MenuStep Redo{"edit-redo", "&Redo", &ValueEdit::redo, &ValueEdit::canRedo};
+
+QAction* FindAction(const QMenu& menu, const MenuStep& wanted)
+{
+    const QList<QAction*> actions = menu.actions();
+    for (QAction* action : actions) {
+        if (action->objectName() == QLatin1String(wanted.objectName)) {
+            return action;
+        }
+    }
+    const QString caption = QCoreApplication::translate("QLineEdit", wanted.caption);
+    for (QAction* action : actions) {
+        if (action->text().section(u'\t', 0, 0) == caption) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+EditHistory::EditHistory(ValueEdit& edit)
     : QObject(&edit)
     , edit_(edit)
-    , validator_(validator)
 {
     edit_.installEventFilter(this);
-}
-
-void EditHistory::undo()
-{
-    if (edit_.isUndoAvailable()) {
-        restore(&QLineEdit::undo);
-    }
-}
-
-void EditHistory::redo()
-{
-    if (edit_.isRedoAvailable()) {
-        restore(&QLineEdit::redo);
-    }
-}
-
-void EditHistory::restore(void (QLineEdit::*step)())
-{
-    validator_.setRestoring(true);
-    (edit_.*step)();
-    validator_.setRestoring(false);
 }
 
 bool EditHistory::eventFilter(QObject* watched, QEvent* event)
@@ -44,11 +54,11 @@ bool EditHistory::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->matches(QKeySequence::Undo)) {
-                undo();
+                edit_.undo();
                 return true;
             }
             if (key->matches(QKeySequence::Redo)) {
-                redo();
+                edit_.redo();
                 return true;
             }
         } else if (event->type() == QEvent::ContextMenu) {
@@ -59,22 +69,25 @@ bool EditHistory::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void EditHistory::routeMenu(QMenu& menu, ValueEdit& edit)
+{
+    for (const MenuStep& wanted : {Undo, Redo}) {
+        QAction* action = FindAction(menu, wanted);
+        if (action == nullptr) {
+            continue;
+        }
+        // Whether Qt connected the action by the slot's name or by a pointer to it, this
+        // removes the connection to the field.
+        QObject::disconnect(action, &QAction::triggered, &edit, nullptr);
+        QObject::connect(action, &QAction::triggered, &edit, wanted.step);
+        action->setEnabled((edit.*wanted.available)());
+    }
+}
+
 void EditHistory::showContextMenu(const QPoint& globalPosition)
 {
     QMenu* menu = edit_.createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's own Undo and Redo call the field's slots directly: they are known by that.
-    // Qt makes those connections by the slots' names, so they are undone by their meta-methods.
-    const QMetaMethod triggered = QMetaMethod::fromSignal(&QAction::triggered);
-    const QMetaObject& lineEdit = QLineEdit::staticMetaObject;
-    const QMetaMethod undoSlot = lineEdit.method(lineEdit.indexOfSlot("undo()"));
-    const QMetaMethod redoSlot = lineEdit.method(lineEdit.indexOfSlot("redo()"));
-    for (QAction* action : menu->actions()) {
-        if (disconnect(action, triggered, &edit_, undoSlot)) {
-            connect(action, &QAction::triggered, this, &EditHistory::undo);
-        } else if (disconnect(action, triggered, &edit_, redoSlot)) {
-            connect(action, &QAction::triggered, this, &EditHistory::redo);
-        }
-    }
+    routeMenu(*menu, edit_);
     menu->popup(globalPosition);
 }

@@ -1,57 +1,51 @@
 #include "TypingValidator.h"
 
-#include <QList>
-#include <QStringView>
+#include "ValueCharacters.h"
+#include "typing.h"
 
-namespace {
+#include <algorithm>
+#include <string>
+#include <utility>
 
-qsizetype CharacterCount(QStringView text)
+void TypingValidator::settle(const QString& text, int selectionStart, int selectionEnd)
 {
-    return text.toUcs4().size();
+    settled_ = text;
+    selectionStart_ = selectionStart;
+    selectionEnd_ = selectionEnd;
 }
-
-} // namespace
 
 QValidator::State TypingValidator::validate(QString& input, int& position) const
 {
-    if (input == current_) {
+    if (const std::optional<QString> expected = std::exchange(expected_, std::nullopt);
+        expected && input == *expected) {
         return Acceptable;
     }
-    if (restoring_) {
-        current_ = input;
+    // No edit, or one that gives back the text as it was (a character typed over itself, or Qt
+    // asking whether the present text is acceptable).
+    if (input == settled_) {
         return Acceptable;
     }
-    QList<uint> characters = input.toUcs4();
-    auto cursor = CharacterCount(QStringView(input).left(position));
-    for (uint& character : characters) {
+    const std::u32string before = CodePoints(settled_);
+    colourcode::TextEdit edit = colourcode::EditBetween(before, CodePoints(input),
+                                                        CharactersBefore(settled_, selectionStart_),
+                                                        CharactersBefore(settled_, selectionEnd_));
+    for (char32_t& character : edit.inserted) {
         character = QChar::toUpper(character);
     }
-
-    const auto textOf = [&characters](qsizetype count) {
-        return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), count);
-    };
-    const auto length = characters.size();
-    const auto previousLength = CharacterCount(current_);
-    if (length > limit_ && length >= previousLength) {
-        if (previousLength > limit_) {
-            // Already past the limit (a long composed value): only shortening is allowed.
-            return Invalid;
-        }
-        // What was just inserted ends at the cursor: drop its tail beyond the limit.
-        const auto excess = length - limit_;
-        if (cursor < excess) {
-            return Invalid;
-        }
-        characters.remove(cursor - excess, excess);
-        cursor -= excess;
-        if (textOf(characters.size()) == current_) {
-            // Nothing of the insertion fitted: refuse it, so that no change is reported.
-            return Invalid;
-        }
+    const std::optional<colourcode::TypedText> typed =
+        colourcode::ApplyTypingRules(before, edit, static_cast<std::size_t>(std::max(limit_, 0)));
+    if (!typed) {
+        // Qt then puts back the text and selection as they were before the edit.
+        return Invalid;
     }
-
-    input = textOf(characters.size());
-    position = static_cast<int>(textOf(cursor).size());
-    current_ = input;
+    const QString result = FromCodePoints(typed->text);
+    // Where the rules left the text as it was, the cursor stays where Qt put it: two texts can
+    // differ in more than one place, as when a backspace takes one of two equal characters.
+    if (result != input) {
+        expected_ = result;
+        input = result;
+        const std::u32string_view head = std::u32string_view(typed->text).substr(0, typed->cursor);
+        position = static_cast<int>(FromCodePoints(head).size());
+    }
     return Acceptable;
 }
