@@ -26,6 +26,7 @@ echo "== Start-up on Xvfb, with a session bus"
     "$BANDIVO_BUILD_DIR/app/bandivo" "${1:-20}"
 
 echo "== Start-up in instructions, phase by phase, under callgrind"
+# Against the text floor and the dressed floor, which come first.
 "$BANDIVO_ROOT/bench/startup/callgrind_phases.sh" "floor=$startup/text_floor" \
-    "empty=$startup/minimal_window" "dressed=$startup/dressed_floor" \
-    "bandivo=$BANDIVO_BUILD_DIR/app/bandivo"
+    "dressed=$startup/dressed_floor" "empty=$startup/minimal_window" \
+    "drawn-icon=$startup/drawn_icon_floor" "bandivo=$BANDIVO_BUILD_DIR/app/bandivo"

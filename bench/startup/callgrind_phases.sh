@@ -9,6 +9,8 @@
 #   build       from there to the main window's show(): the windows built by the program
 #   show-paint  from show() to the end of the first flush to the screen
 #   after       what runs from the event loop in the next few seconds, once the window shows
+# Each program's instructions to the first paint are then given as a ratio to those of the first
+# and of the second program named, the floors it is measured against.
 # Usage: callgrind_phases.sh NAME=PROGRAM...
 set -euo pipefail
 
@@ -76,15 +78,19 @@ mega() {
     awk -v n="$1" 'BEGIN { printf "%8.2f", n / 1e6 }'
 }
 
-printf '%-14s %8s %8s %8s %8s %8s   %8s %8s\n' "M instructions" load QApp build \
-    show-paint after "to paint" "ratio"
-reference=
+names=() phase_counts=() totals=()
 for program in "$@"; do
-    name=${program%%=*}
     read -r load qapp build paint after < <(phases "${program#*=}")
-    total=$((load + qapp + build + paint))
-    reference=${reference:-$total}
-    printf '%-14s %s %s %s %s %s   %s %8.3f\n' "$name" "$(mega "$load")" "$(mega "$qapp")" \
-        "$(mega "$build")" "$(mega "$paint")" "$(mega "$after")" "$(mega "$total")" \
-        "$(awk -v t="$total" -v r="$reference" 'BEGIN { print t / r }')"
+    names+=("${program%%=*}")
+    phase_counts+=("$(mega "$load") $(mega "$qapp") $(mega "$build") $(mega "$paint") $(mega "$after")")
+    totals+=($((load + qapp + build + paint)))
+done
+
+printf '%-14s %8s %8s %8s %8s %8s   %8s %8s %8s\n' "M instructions" load QApp build \
+    show-paint after "to paint" "/${names[0]}" "/${names[1]:-${names[0]}}"
+for index in "${!names[@]}"; do
+    total=${totals[index]}
+    printf '%-14s %s   %s %8.3f %8.3f\n' "${names[index]}" "${phase_counts[index]}" \
+        "$(mega "$total")" "$(awk -v t="$total" -v r="${totals[0]}" 'BEGIN { print t / r }')" \
+        "$(awk -v t="$total" -v r="${totals[1]:-${totals[0]}}" 'BEGIN { print t / r }')"
 done

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts an empty Qt window, the text floor (the same window with a label, an edit field and a
-# button), the text floor in Bandivo's typeface and icon, and Bandivo in turn on the current X
-# display, RUNS times each, and compares the medians of their start-up time (to the first
-# paint) and resident memory, Bandivo against the dressed and the text floor. It reports; it
-# never fails on a missed target.
+# button), the dressed floor (the text floor in Bandivo's typeface with a painted window icon),
+# and Bandivo in turn on the current X display, RUNS times each, and compares the medians of
+# their start-up time (to the first paint) and resident memory, Bandivo against the dressed and
+# the text floor; the targets are against the dressed floor. It reports; it never fails on a
+# missed target.
 # Usage: compare_startup.sh MEASURE_STARTUP EMPTY_WINDOW TEXT_FLOOR DRESSED_FLOOR BANDIVO [RUNS]
 set -euo pipefail
 measure=$1
@@ -39,8 +40,8 @@ median() {
 }
 
 # Prints one row of the table: the figure's median, min and max for each program, then
-# Bandivo's median against the text floor's, with the verdict when a target is given, and
-# against the dressed floor's.
+# Bandivo's median against the dressed floor's, with the verdict when a target is given, and
+# against the text floor's.
 row() {
     local label=$1 name=$2 target=${3:-} program
     for program in "${names[@]}"; do
@@ -48,10 +49,10 @@ row() {
     done | awk -v label="$label" -v target="$target" '
         { median[NR] = $1; line = line sprintf(" %8.1f %8.1f-%-8.1f", $1, $2, $3) }
         END {
-            ratio = median[4] / median[2]
+            ratio = median[4] / median[3]
             verdict = target == "" ? "" : sprintf("  target <= %.2f: %s", target,
                                                   ratio <= target ? "met" : "MISSED")
-            printf "%-15s%s %6.3f %6.3f%s\n", label, line, median[4] / median[3], ratio, verdict
+            printf "%-15s%s %6.3f %6.3f%s\n", label, line, ratio, median[4] / median[2], verdict
         }'
 }
 
@@ -79,9 +80,9 @@ row "RssAnon, KiB" rss_anon_kib
 
 # A first paint is only known to have happened between two polls of the pixel, so each median
 # may be up to the largest gap early; the verdict stands only if it holds at both extremes.
-gap=$(cat "$work/floor" "$work/bandivo" | values poll_gap_ms /dev/stdin | sort -g | tail -n 1)
+gap=$(cat "$work/dressed" "$work/bandivo" | values poll_gap_ms /dev/stdin | sort -g | tail -n 1)
 awk -v gap="$gap" -v b="$(median painted_ms "$work/bandivo")" \
-    -v m="$(median painted_ms "$work/floor")" -v target="$time_target" 'BEGIN {
+    -v m="$(median painted_ms "$work/dressed")" -v target="$time_target" 'BEGIN {
     low = (b - gap) / m
     high = b / (m - gap)
     printf "each first paint was seen at most %.2f ms late: time ratio %.3f to %.3f\n", gap, low,

@@ -1,6 +1,6 @@
 #pragma once
 
-// The window both text floors show: the main window's size with one label, one edit field and
+// The window every floor shows: the main window's size with one label, one edit field and
 // one button, where Bandivo has the same controls and clear of the middle, where the start-up
 // probe reads the window's background.
 
