@@ -17,11 +17,14 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("bandivo"));
-    QApplication::setWindowIcon(Pictures::programIcon());
     // Before the forms exist, since they take their texts when they are created.
     const Translations translations(QLocale::system());
 
     Forms forms;
     forms.Bandivo.show();
+    // For the dialogs, which take the application's icon. Set once the main window is made, which
+    // has an icon of its own, so that the window system is not handed this one to draw at every
+    // size before the main window's first paint.
+    QApplication::setWindowIcon(Pictures::programIcon());
     return QApplication::exec();
 }

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int FormFontSize = 11;
+constexpr int IconDesignSize = 32;
 constexpr int TextFontSize = 13;
 constexpr colourcode::Colour Olive = 0x008080;
 constexpr std::array<colourcode::Band, 4> AllBands = {
@@ -147,7 +148,10 @@ TBandivo::TBandivo(QWidget* parent)
 {
     setObjectName(QStringLiteral("Bandivo"));
     setWindowTitle(tr("Bandivo"));
-    setWindowIcon(Pictures::programIcon());
+    // The window system takes the icon at four sizes as soon as the window is made. Drawing them
+    // all then would hold up the first paint, so the window starts with the icon at the size it
+    // is designed at and takes the others once it has been painted.
+    setWindowIcon(QIcon(Pictures::programIcon().pixmap(IconDesignSize)));
     setFixedSize(495, 154);
     setFont(UiFont(FormFontSize));
 
@@ -206,6 +210,17 @@ void TBandivo::showEvent(QShowEvent* event)
         EditValue->selectAll();
     }
     QWidget::showEvent(event);
+}
+
+void TBandivo::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!iconComplete_) {
+        iconComplete_ = true;
+        // Queued, so that it runs once this paint has reached the screen.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(Pictures::programIcon()); }, Qt::QueuedConnection);
+    }
 }
 
 void TBandivo::FormActivate()

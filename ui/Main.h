@@ -43,6 +43,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ExitButtonClick();
@@ -90,4 +91,5 @@ private:
     colourcode::Resistor resistor_{*this};
     Dialogs dialogs_{};
     bool startedUp_ = false;
+    bool iconComplete_ = false;
 };

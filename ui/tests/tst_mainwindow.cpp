@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 #include "ModalScript.h"
+#include "Pictures.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,6 +41,9 @@ private slots:
     void controlsGiveTheirHints_data();
     void controlsGiveTheirHints();
     void windowCanBeMinimisedButNotResized();
+    void windowIconBeforeTheFirstPaintIsTheDesignedSizeAlone();
+    void windowIconOnceShownIsTheDrawnResistorAtEverySize_data();
+    void windowIconOnceShownIsTheDrawnResistorAtEverySize();
     void tabOrderAndAccelerators();
 
     void bandsAreDrawnInTheirColoursWithABlackOutline();
@@ -350,6 +354,31 @@ void TestMainWindow::windowCanBeMinimisedButNotResized()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window.windowIcon().isNull());
+}
+
+void TestMainWindow::windowIconBeforeTheFirstPaintIsTheDesignedSizeAlone()
+{
+    const TBandivo unshown;
+    const QIcon icon = unshown.windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(icon.pixmap(32).toImage(), Pictures::programIcon().pixmap(32).toImage());
+}
+
+void TestMainWindow::windowIconOnceShownIsTheDrawnResistorAtEverySize_data()
+{
+    QTest::addColumn<int>("side");
+    // The sizes the X11 platform hands the window manager, and one it never asks for.
+    for (const int side : {16, 32, 48, 64, 128}) {
+        QTest::addRow("%d", side) << side;
+    }
+}
+
+void TestMainWindow::windowIconOnceShownIsTheDrawnResistorAtEverySize()
+{
+    QFETCH(int, side);
+    const QImage drawn = Pictures::programIcon().pixmap(side).toImage();
+    QCOMPARE(drawn.size(), QSize(side, side));
+    QTRY_COMPARE(fixture_.window().windowIcon().pixmap(side).toImage(), drawn);
 }
 
 void TestMainWindow::tabOrderAndAccelerators()
