@@ -1,7 +1,7 @@
 #include "About.h"
 
 #include "BitmapButton.h"
-#include "Controls.h"
+#include "Label.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "Placement.h"

@@ -6,9 +6,16 @@
 #include "Setup.h"
 #include "Toleranc.h"
 
+// What screen readers see of the program's own widgets is a policy of the whole program: it is
+// installed here, where the program is assembled, before the first of those widgets exists.
+struct AccessibleInterfacesInstalled {
+    AccessibleInterfacesInstalled();
+};
+
 // The program's five windows, created together and kept for the whole run: the main window
 // first, then the four dialogs, hidden until they are shown modally and reused every time.
-struct Forms {
+// The base class is constructed before any of them.
+struct Forms : private AccessibleInterfacesInstalled {
     Forms();
 
     TBandivo Bandivo;

@@ -1,6 +1,5 @@
 #include "Shape.h"
 
-#include "Accessibility.h"
 #include "Contrast.h"
 
 #include <QMouseEvent>
@@ -19,7 +18,6 @@ Shape::Shape(Kind kind, const QString& name, const QRect& geometry, colourcode::
     , kind_(kind)
     , fill_(fill)
 {
-    InstallAccessibleInterfaces();
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,6 +1,5 @@
 #include "ValueEdit.h"
 
-#include "Accessibility.h"
 #include "EditHistory.h"
 #include "FittingStyle.h"
 #include "ValueCharacters.h"
@@ -37,7 +36,6 @@ colourcode::EditKind KindOf(const QKeyEvent& key)
 ValueEdit::ValueEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    InstallAccessibleInterfaces();
     // A style's roomy frame would leave a five-character value too little room at full size.
     setStyle(FittingStyle::forApplication());
     setValidator(&validator_);

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "Label.h"
 
 #include "Contrast.h"
 #include "Fonts.h"

@@ -1,3 +1,6 @@
+// X11 window managers tell a window's frame on request (_NET_REQUEST_FRAME_EXTENTS). The same
+// build may run on another display server, such as Wayland, and then tells nothing.
+
 #include "FrameExtents.h"
 
 #include <chrono>

@@ -9,5 +9,5 @@
 // - a top-level window built on a plain QWidget is a frame, as a main window is, rather
 //   than a filler;
 // - the value field reads its text whole (ValueEditAccessible).
-// Safe to call repeatedly; the widgets concerned call it when they are created.
+// Safe to call repeatedly; Forms calls it before it creates the first window.
 void InstallAccessibleInterfaces();
