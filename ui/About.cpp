@@ -1,10 +1,10 @@
 #include "About.h"
 
 #include "BitmapButton.h"
-#include "Label.h"
 #include "Fonts.h"
+#include "Label.h"
 #include "Pictures.h"
-#include "Placement.h"
+#include "TextColour.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int FormFontSize = 11;
 constexpr int ProductNameFontSize = 24;
 constexpr int AuthorFontSize = 16;
 constexpr int IconSize = 32;
@@ -49,13 +48,8 @@ QFrame* MakeBevel(const QRect& geometry, QWidget* parent)
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : DeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : DeferredDialog(QStringLiteral("AboutBox"), tr("About"), {270, 144}, FormFontSize, parent)
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(tr("About"));
-    setFixedSize(270, 144);
-    setFont(UiFont(FormFontSize));
 }
 
 void TAboutBox::buildControls()
@@ -79,20 +73,13 @@ void TAboutBox::buildControls()
     AboutBevel->lower();
 
     OKButton->setToolTip(tr("Close about box"));
-    OKButton->setDefault(true);
+    setDefaultButton(OKButton);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 
 void TAboutBox::OKButtonClick()
 {
     accept();
-}
-
-void TAboutBox::showEvent(QShowEvent* event)
-{
-    CentreOnScreenOnce(*this);
-    OKButton->setFocus(Qt::OtherFocusReason);
-    QDialog::showEvent(event);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)

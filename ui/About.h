@@ -16,7 +16,6 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -21,9 +21,7 @@
 
 namespace {
 
-constexpr int FormFontSize = 11;
 constexpr int IconDesignSize = 32;
-constexpr int TextFontSize = 13;
 constexpr colourcode::Colour Olive = 0x008080;
 constexpr std::array<colourcode::Band, 4> AllBands = {
     colourcode::Band::Band1, colourcode::Band::Band2, colourcode::Band::Band3,

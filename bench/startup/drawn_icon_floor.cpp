@@ -15,9 +15,9 @@ int main(int argc, char* argv[])
     QWidget window;
     const TextFloor floor = MakeTextFloor(window, QStringLiteral("Drawn icon floor"));
     window.setWindowIcon(Pictures::programIcon());
-    window.setFont(UiFont(11));
-    floor.label->setFont(UiFont(13));
-    floor.edit->setFont(UiFont(13));
+    window.setFont(UiFont(FormFontSize));
+    floor.label->setFont(UiFont(TextFontSize));
+    floor.edit->setFont(UiFont(TextFontSize));
     window.show();
     return QApplication::exec();
 }

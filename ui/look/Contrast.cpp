@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFont>
+#include <QFontInfo>
+
 namespace {
 
 double Linear(double channel)
@@ -19,6 +22,17 @@ QColor Mixed(const QColor& from, const QColor& to, double share)
 }
 
 } // namespace
+
+double MinimumTextContrast(const QFont& font)
+{
+    constexpr int LargePixelSize = 24;
+    constexpr int LargeBoldPixelSize = 19;
+    // The windows set their fonts in pixels; only a size in points needs the font resolved.
+    const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const bool large = pixelSize >= LargePixelSize ||
+                       (font.weight() >= QFont::Bold && pixelSize >= LargeBoldPixelSize);
+    return large ? LargeTextContrast : TextContrast;
+}
 
 double RelativeLuminance(const QColor& colour)
 {

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class QFont;
+
 // Contrast as the Web Content Accessibility Guidelines 2.1 measure it: the ratio of the
 // relative luminances of two colours, from 1 (the same) to 21 (black on white).
 
@@ -9,6 +11,9 @@
 constexpr double TextContrast = 4.5;
 constexpr double LargeTextContrast = 3.0;
 constexpr double GraphicsContrast = 3.0;
+
+// The contrast text in this font needs: text of 24 pixels, or bold text of 19, counts as large.
+double MinimumTextContrast(const QFont& font);
 
 double RelativeLuminance(const QColor& colour);
 double ContrastRatio(const QColor& one, const QColor& other);

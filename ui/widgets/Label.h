@@ -4,7 +4,6 @@
 #include <QString>
 #include <Qt>
 
-class QColor;
 class QLabel;
 class QWidget;
 
@@ -13,7 +12,3 @@ class QWidget;
 // is ever clipped and a right-aligned figure keeps its right edge.
 QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& geometry, int pixelSize,
                   QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-
-// Gives a label a text colour of its own. Where that colour would not stand out from the window
-// behind it (navy on a dark palette), the label shows it lightened just enough to be read.
-void SetTextColour(QLabel& label, const QColor& colour);

@@ -1,5 +1,21 @@
 #include "DeferredDialog.h"
 
+#include "Fonts.h"
+#include "Placement.h"
+
+#include <QPushButton>
+
+DeferredDialog::DeferredDialog(const QString& name, const QString& caption, const QSize& clientSize,
+                               int pixelSize, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    setFont(UiFont(pixelSize));
+}
+
 void DeferredDialog::setVisible(bool visible)
 {
     // Before the base class shows the dialog, so the controls are shown and polished with it
@@ -16,4 +32,19 @@ void DeferredDialog::ensureBuilt()
         built_ = true;
         buildControls();
     }
+}
+
+void DeferredDialog::setDefaultButton(QPushButton* button)
+{
+    button->setDefault(true);
+    defaultButton_ = button;
+}
+
+void DeferredDialog::showEvent(QShowEvent* event)
+{
+    CentreOnScreenOnce(*this);
+    if (defaultButton_ != nullptr) {
+        defaultButton_->setFocus(Qt::OtherFocusReason);
+    }
+    QDialog::showEvent(event);
 }

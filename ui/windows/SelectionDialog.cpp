@@ -3,25 +3,13 @@
 #include "BitmapButton.h"
 #include "Fonts.h"
 #include "Pictures.h"
-#include "Placement.h"
 
 #include <utility>
 
-namespace {
-
-constexpr int FormFontSize = 13;
-
-} // namespace
-
 SelectionDialog::SelectionDialog(const QString& name, SelectionLayout layout, QWidget* parent)
-    : DeferredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : DeferredDialog(name, layout.caption, layout.clientSize, TextFontSize, parent)
     , layout_(std::move(layout))
 {
-    setObjectName(name);
-    setWindowTitle(layout_.caption);
-    setFixedSize(layout_.clientSize);
-    setFont(UiFont(FormFontSize));
 }
 
 RadioGroup* SelectionDialog::radioGroup()
@@ -42,7 +30,8 @@ void SelectionDialog::buildControls()
         new RadioGroup(layout.groupName, layout.groupCaption, layout.items, layout.columns, this);
 
     OKBtn->setToolTip(layout.okHint);
-    OKBtn->setDefault(true);
+    // Every showing starts on OK, so Enter accepts the preselected item.
+    setDefaultButton(OKBtn);
     CancelBtn->setToolTip(layout.cancelHint);
     group_->setGeometry(layout.groupGeometry);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -50,12 +39,4 @@ void SelectionDialog::buildControls()
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, group_);
-}
-
-void SelectionDialog::showEvent(QShowEvent* event)
-{
-    CentreOnScreenOnce(*this);
-    // Every showing starts on OK, so Enter accepts the preselected item.
-    OKBtn->setFocus(Qt::OtherFocusReason);
-    QDialog::showEvent(event);
 }

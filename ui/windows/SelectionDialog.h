@@ -46,7 +46,6 @@ protected:
     SelectionDialog(const QString& name, SelectionLayout layout, QWidget* parent);
 
     [[nodiscard]] RadioGroup* radioGroup();
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls() override;
