@@ -107,11 +107,11 @@ void Resistor::DigitChoice(Band band, int digit)
         return;
     }
     if (band == multiplierBand() && digit > HighestChosenMultiplier) {
-        controls_.showWarning(MultiplierWarning);
+        controls_.showWarning(Warning::MultiplierTooHigh);
         return;
     }
     if (band == Band::Band1 && digit == 0) {
-        controls_.showWarning(FirstBandWarning);
+        controls_.showWarning(Warning::FirstBandZero);
         return;
     }
     controls_.setBandColour(band, DigitColours.at(static_cast<std::size_t>(digit)));

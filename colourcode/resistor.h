@@ -12,10 +12,6 @@
 
 namespace colourcode {
 
-inline constexpr std::string_view MultiplierWarning =
-    "Multiplier band cannot have a value greater than 6";
-inline constexpr std::string_view FirstBandWarning = "First band cannot have a value of 0";
-
 // The highest multiplier a band choice accepts (blue, a million).
 inline constexpr int HighestChosenMultiplier = 6;
 

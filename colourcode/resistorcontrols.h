@@ -14,6 +14,14 @@ namespace colourcode {
 
 enum class Band : std::uint8_t { Band1, Band2, Band3, Band4 };
 
+// The choices the rules refuse, each with a warning of its own, which the window words.
+enum class Warning : std::uint8_t {
+    // A multiplier band beyond blue, a million.
+    MultiplierTooHigh,
+    // Black, a 0, on the first band.
+    FirstBandZero,
+};
+
 class ResistorControls {
 public:
     ResistorControls() = default;
@@ -43,7 +51,7 @@ public:
     virtual void setValueTypingLimit(int characters) = 0;
 
     // A modal warning with a single OK button; returns once the user has dismissed it.
-    virtual void showWarning(std::string_view message) = 0;
+    virtual void showWarning(Warning warning) = 0;
 };
 
 } // namespace colourcode

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,17 +35,31 @@ using colourcode::Band;
 // A macro, to name the broken condition.
 #define REQUIRE(condition) ((condition) ? void() : Broken(#condition))
 
+const char* WarningName(const std::optional<colourcode::Warning>& warning)
+{
+    if (!warning) {
+        return "none";
+    }
+    switch (*warning) {
+    case colourcode::Warning::MultiplierTooHigh:
+        return "multiplier too high";
+    case colourcode::Warning::FirstBandZero:
+        break;
+    }
+    return "first band zero";
+}
+
 void PrintState(const char* heading, const ControlsState& state)
 {
     std::fprintf(
         stderr,
         "%s: bands %06X %06X %06X %06X, band 4 %s, tolerance band %06X \"%s\", text \"%s\" "
-        "(%s), typing limit %d, %d warnings, last \"%s\"\n",
+        "(%s), typing limit %d, %d warnings, last %s\n",
         heading, state.bands[0], state.bands[1], state.bands[2], state.bands[3],
         state.band4Visible ? "shown" : "hidden", state.toleranceBand,
         state.toleranceCaption.c_str(), state.text.c_str(),
         state.modified ? "modified" : "unmodified", state.typingLimit, state.warningCount,
-        state.lastWarning.c_str());
+        WarningName(state.lastWarning));
 }
 
 // What the value field keeps of a typed text: as many whole characters as the limit allows.
@@ -93,9 +108,9 @@ public:
         if (offered) {
             const Band multiplierBand = bandCount_ == FourBands ? Band::Band3 : Band::Band4;
             if (band == multiplierBand && digit > colourcode::HighestChosenMultiplier) {
-                refuse(expected, colourcode::MultiplierWarning);
+                refuse(expected, colourcode::Warning::MultiplierTooHigh);
             } else if (band == Band::Band1 && digit == 0) {
-                refuse(expected, colourcode::FirstBandWarning);
+                refuse(expected, colourcode::Warning::FirstBandZero);
             } else {
                 expected.bands.at(static_cast<std::size_t>(band)) =
                     colourcode::DigitColours.at(static_cast<std::size_t>(digit));
@@ -141,7 +156,7 @@ private:
         expected.modified = false;
     }
 
-    static void refuse(ControlsState& expected, std::string_view warning)
+    static void refuse(ControlsState& expected, colourcode::Warning warning)
     {
         ++expected.warningCount;
         expected.lastWarning = warning;

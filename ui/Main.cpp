@@ -66,16 +66,15 @@ QString ToleranceColourName(colourcode::Colour colour)
     return names.at(static_cast<std::size_t>(colourcode::ColourToTolerance(colour)));
 }
 
-// The rules give their two warnings in English; the warning box shows them in the user's language.
-QString WarningText(std::string_view message)
+QString WarningText(colourcode::Warning warning)
 {
-    if (message == colourcode::MultiplierWarning) {
+    switch (warning) {
+    case colourcode::Warning::MultiplierTooHigh:
         return TBandivo::tr("Multiplier band cannot have a value greater than 6");
+    case colourcode::Warning::FirstBandZero:
+        break;
     }
-    if (message == colourcode::FirstBandWarning) {
-        return TBandivo::tr("First band cannot have a value of 0");
-    }
-    return FromUtf8(message);
+    return TBandivo::tr("First band cannot have a value of 0");
 }
 
 ValueEdit* MakeValueEdit(QWidget* parent)
@@ -342,9 +341,9 @@ void TBandivo::setValueTypingLimit(int characters)
     EditValue->setTypingLimit(characters);
 }
 
-void TBandivo::showWarning(std::string_view message)
+void TBandivo::showWarning(colourcode::Warning warning)
 {
-    QMessageBox warning(QMessageBox::Warning, tr("Warning"), WarningText(message), QMessageBox::Ok,
-                        this);
-    ExecAlone(warning);
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), WarningText(warning), QMessageBox::Ok,
+                    this);
+    ExecAlone(box);
 }

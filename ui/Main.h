@@ -67,7 +67,7 @@ private:
     void setValueText(std::string_view text) override;
     [[nodiscard]] bool valueModified() const override;
     void setValueTypingLimit(int characters) override;
-    void showWarning(std::string_view message) override;
+    void showWarning(colourcode::Warning warning) override;
 
     Panel* Panel1;
     Shape* Leg1;

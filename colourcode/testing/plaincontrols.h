@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -27,7 +28,7 @@ struct ControlsState {
     int typingLimit = 4;
     // Counted rather than kept, so that millions of refused choices cost no memory.
     int warningCount = 0;
-    std::string lastWarning;
+    std::optional<colourcode::Warning> lastWarning;
 
 private:
     [[nodiscard]] auto tied() const
@@ -94,10 +95,10 @@ public:
     }
     [[nodiscard]] bool valueModified() const override { return state.modified; }
     void setValueTypingLimit(int characters) override { state.typingLimit = characters; }
-    void showWarning(std::string_view message) override
+    void showWarning(colourcode::Warning warning) override
     {
         ++state.warningCount;
-        state.lastWarning = message;
+        state.lastWarning = warning;
     }
 
 private:

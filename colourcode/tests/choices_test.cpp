@@ -1,6 +1,7 @@
 #include "resistorfixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -11,7 +12,7 @@ struct DigitCase {
     int bandCount;
     Band band;
     int digit;
-    std::string warning; // empty when the choice is accepted
+    std::optional<Warning> warning; // none when the choice is accepted
     std::string text;
 
     friend std::ostream& operator<<(std::ostream& out, const DigitCase& param)
@@ -35,7 +36,7 @@ TEST_P(DigitChoice, PaintsTheBandOrWarnsAndChangesNothing)
     resistor.DigitChoice(param.band, param.digit);
 
     EXPECT_EQ(controls.state.text, param.text);
-    if (param.warning.empty()) {
+    if (!param.warning) {
         EXPECT_EQ(controls.state.warningCount, 0);
         EXPECT_EQ(controls.band(param.band),
                   DigitColours.at(static_cast<std::size_t>(param.digit)));
@@ -50,25 +51,21 @@ TEST_P(DigitChoice, PaintsTheBandOrWarnsAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, DigitChoice,
-    testing::Values(DigitCase{"VioletMultiplier", 4, Band::Band3, 7,
-                              "Multiplier band cannot have a value greater than 6", "2200"},
-                    DigitCase{"WhiteMultiplier", 4, Band::Band3, 9,
-                              "Multiplier band cannot have a value greater than 6", "2200"},
-                    DigitCase{"BlueMultiplier", 4, Band::Band3, 6, "", "22M"},
-                    DigitCase{"BlackMultiplier", 4, Band::Band3, 0, "", "22"},
-                    DigitCase{"WhiteThirdDigit", 5, Band::Band3, 9, "", "22900"},
-                    DigitCase{"GreyFiveBandMultiplier", 5, Band::Band4, 8,
-                              "Multiplier band cannot have a value greater than 6", "22200"},
-                    DigitCase{"BlackFiveBandMultiplier", 5, Band::Band4, 0, "", "222"},
-                    DigitCase{"BlackFirstBand", 4, Band::Band1, 0,
-                              "First band cannot have a value of 0", "2200"},
-                    DigitCase{"BlackFirstBandOfFive", 5, Band::Band1, 0,
-                              "First band cannot have a value of 0", "22200"},
-                    DigitCase{"WhiteFirstBand", 4, Band::Band1, 9, "", "9200"},
-                    DigitCase{"BlackSecondBand", 4, Band::Band2, 0, "", "2000"},
-                    DigitCase{"SameColourAgain", 4, Band::Band2, 2, "", "2200"},
-                    // The hidden band is no multiplier with four bands, so the check passes it by.
-                    DigitCase{"HiddenBand4", 4, Band::Band4, 9, "", "2200"}),
+    testing::Values(
+        DigitCase{"VioletMultiplier", 4, Band::Band3, 7, Warning::MultiplierTooHigh, "2200"},
+        DigitCase{"WhiteMultiplier", 4, Band::Band3, 9, Warning::MultiplierTooHigh, "2200"},
+        DigitCase{"BlueMultiplier", 4, Band::Band3, 6, std::nullopt, "22M"},
+        DigitCase{"BlackMultiplier", 4, Band::Band3, 0, std::nullopt, "22"},
+        DigitCase{"WhiteThirdDigit", 5, Band::Band3, 9, std::nullopt, "22900"},
+        DigitCase{"GreyFiveBandMultiplier", 5, Band::Band4, 8, Warning::MultiplierTooHigh, "22200"},
+        DigitCase{"BlackFiveBandMultiplier", 5, Band::Band4, 0, std::nullopt, "222"},
+        DigitCase{"BlackFirstBand", 4, Band::Band1, 0, Warning::FirstBandZero, "2200"},
+        DigitCase{"BlackFirstBandOfFive", 5, Band::Band1, 0, Warning::FirstBandZero, "22200"},
+        DigitCase{"WhiteFirstBand", 4, Band::Band1, 9, std::nullopt, "9200"},
+        DigitCase{"BlackSecondBand", 4, Band::Band2, 0, std::nullopt, "2000"},
+        DigitCase{"SameColourAgain", 4, Band::Band2, 2, std::nullopt, "2200"},
+        // The hidden band is no multiplier with four bands, so the check passes it by.
+        DigitCase{"HiddenBand4", 4, Band::Band4, 9, std::nullopt, "2200"}),
     [](const testing::TestParamInfo<DigitCase>& info) { return info.param.name; });
 
 class OutOfRangeChoice : public ResistorFixture, public testing::Test {};
