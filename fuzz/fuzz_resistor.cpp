@@ -73,8 +73,8 @@ std::string AcceptedByField(std::string_view typed, int typingLimit)
     return accepted;
 }
 
-constexpr int FourBands = 4;
-constexpr int FiveBands = 5;
+using expected::FiveBands;
+using expected::FourBands;
 
 class Session {
 public:
@@ -103,17 +103,11 @@ public:
         ControlsState expected = controls_.state;
         resistor_.DigitChoice(band, digit);
         // The dialog offers 0 to 9 only; any other index leaves everything as it was.
-        const bool offered =
-            digit >= 0 && digit < static_cast<int>(colourcode::DigitColours.size());
-        if (offered) {
-            const Band multiplierBand = bandCount_ == FourBands ? Band::Band3 : Band::Band4;
-            if (band == multiplierBand && digit > colourcode::HighestChosenMultiplier) {
-                refuse(expected, colourcode::Warning::MultiplierTooHigh);
-            } else if (band == Band::Band1 && digit == 0) {
-                refuse(expected, colourcode::Warning::FirstBandZero);
+        if (digit >= 0 && digit < expected::DigitCount) {
+            if (const auto warning = expected::Refusal(band, digit, bandCount_)) {
+                refuse(expected, *warning);
             } else {
-                expected.bands.at(static_cast<std::size_t>(band)) =
-                    colourcode::DigitColours.at(static_cast<std::size_t>(digit));
+                expected.bands.at(static_cast<std::size_t>(band)) = expected::DigitColour(digit);
                 compose(expected);
             }
         }
@@ -126,10 +120,9 @@ public:
         ControlsState expected = controls_.state;
         resistor_.ToleranceChoice(tolerance);
         // As with digits, an index the dialog cannot give changes nothing.
-        if (tolerance >= 0 && tolerance < static_cast<int>(colourcode::ToleranceColours.size())) {
-            const auto index = static_cast<std::size_t>(tolerance);
-            expected.toleranceBand = colourcode::ToleranceColours.at(index);
-            expected.toleranceCaption = colourcode::ToleranceTexts.at(index);
+        if (tolerance >= 0 && tolerance < expected::ToleranceCount) {
+            expected.toleranceBand = expected::ToleranceColour(tolerance);
+            expected.toleranceCaption = expected::ToleranceCaption(expected.toleranceBand);
         }
         requireState(expected, "tolerance choice");
         requireInvariants();

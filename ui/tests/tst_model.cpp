@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 #include "ModalScript.h"
+#include "expected.h"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +22,9 @@
 #include <QTest>
 
 // A model-based test: a seeded random sequence of user actions goes to the real main window,
-// through its real widgets and modal dialogs, and to a small reference model written here from
-// the colour-code rules; after every action the two must agree.
+// through its real widgets and modal dialogs, and to a small reference model of the window,
+// which asks the rules' own oracle (expected.h) what the bands and the text should be; after
+// every action the two must agree.
 
 using colourcode::Colour;
 
@@ -35,20 +37,10 @@ constexpr int DefaultSteps = 5000;
 constexpr int ShrinkBudgetMilliseconds = 60000;
 
 // ---------------------------------------------------------------------------------------------
-// The model's own tables. Only the colour constants come from the library.
+// What the windows show of the rules.
 
-constexpr std::array<Colour, 10> DigitColours = {
-    colourcode::Black,  colourcode::Brown, colourcode::Red,  colourcode::Orange,
-    colourcode::Yellow, colourcode::Green, colourcode::Blue, colourcode::Violet,
-    colourcode::Grey,   colourcode::White};
-constexpr std::array<std::u32string_view, 10> MultiplierSuffixes = {
-    U"", U"0", U"00", U"K", U"0K", U"00K", U"M", U"0M", U"00M", U"LOADS"};
-constexpr std::array<Colour, 4> ToleranceColours = {colourcode::Brown, colourcode::Red,
-                                                    colourcode::Gold, colourcode::Silver};
-constexpr std::array<const char*, 4> ToleranceFigures = {"1", "2", "5", "10"};
-constexpr int HighestChosenMultiplier = 6;
-constexpr int FourBands = 4;
-constexpr int FiveBands = 5;
+using expected::FiveBands;
+using expected::FourBands;
 
 const QStringList ColourItems = {QStringLiteral("0 Black"),  QStringLiteral("1 Brown"),
                                  QStringLiteral("2 Red"),    QStringLiteral("3 Orange"),
@@ -69,8 +61,6 @@ const QString MultiplierWarning =
 const QString FirstBandWarning = QStringLiteral("Warning: First band cannot have a value of 0");
 
 constexpr std::array<const char*, 4> BandNames = {"Band1", "Band2", "Band3", "Band4"};
-constexpr int Band1 = 0;
-constexpr int Band3 = 2;
 constexpr int Band4 = 3;
 
 // A character the user can type and how the field must show it.
@@ -129,29 +119,20 @@ char32_t ShownAs(char32_t typed)
     return typed;
 }
 
-int DigitOf(Colour colour)
-{
-    for (std::size_t digit = 0; digit < DigitColours.size(); ++digit) {
-        if (DigitColours.at(digit) == colour) {
-            return static_cast<int>(digit);
-        }
-    }
-    return 0;
-}
-
-int ToleranceOf(Colour colour)
-{
-    for (std::size_t tolerance = 0; tolerance < ToleranceColours.size(); ++tolerance) {
-        if (ToleranceColours.at(tolerance) == colour) {
-            return static_cast<int>(tolerance);
-        }
-    }
-    return 0;
-}
-
 QString ToQString(std::u32string_view text)
 {
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(std::u32string_view text)
+{
+    return ToQString(text).toStdString();
+}
+
+std::u32string FromUtf8(const std::string& text)
+{
+    const QList<uint> characters = QString::fromStdString(text).toUcs4();
+    return {characters.cbegin(), characters.cend()};
 }
 
 // ASCII as it is and everything else as a code point, so a report reads the same anywhere.
@@ -177,12 +158,10 @@ QString Quoted(const QString& text)
 
 QString ColourName(Colour colour)
 {
-    static const std::array<const char*, 10> digitNames = {
+    static const std::array<const char*, expected::DigitCount> digitNames = {
         "black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white"};
-    for (std::size_t digit = 0; digit < DigitColours.size(); ++digit) {
-        if (DigitColours.at(digit) == colour) {
-            return QString::fromLatin1(digitNames.at(digit));
-        }
+    if (const std::optional<int> digit = expected::DigitOf(colour)) {
+        return QString::fromLatin1(digitNames.at(static_cast<std::size_t>(*digit)));
     }
     if (colour == colourcode::Silver) {
         return QStringLiteral("silver");
@@ -608,8 +587,9 @@ public:
             snapshot.selectionLength = utf16Length(selectionEnd()) - snapshot.selectionStart;
         }
         snapshot.typingLimit = typingLimit_;
-        snapshot.toleranceFigure = QString::fromLatin1(
-            ToleranceFigures.at(static_cast<std::size_t>(ToleranceOf(toleranceBand_))));
+        const std::string_view figure = expected::ToleranceCaption(toleranceBand_);
+        snapshot.toleranceFigure =
+            QString::fromLatin1(figure.data(), static_cast<qsizetype>(figure.size()));
         snapshot.modals = modals_;
         return snapshot;
     }
@@ -620,7 +600,6 @@ private:
     void note(Event event) { ++coverage_.at(static_cast<std::size_t>(event)); }
 
     [[nodiscard]] std::size_t limit() const { return static_cast<std::size_t>(typingLimit_); }
-    [[nodiscard]] int multiplierBand() const { return bandCount_ == FourBands ? Band3 : Band4; }
 
     [[nodiscard]] int utf16Length(std::size_t characters) const
     {
@@ -711,52 +690,12 @@ private:
     // The bands follow every edit of the user's, never a text the program wrote.
     void paintBandsFromText()
     {
-        if (text_.size() < 2) {
-            return;
-        }
-        bands_.at(0) = digitColourAt(0);
-        bands_.at(1) = digitColourAt(1);
-        if (bandCount_ == FourBands) {
-            bands_.at(Band3) = multiplierColourFrom(2);
-            return;
-        }
-        if (text_.size() > 2) {
-            bands_.at(Band3) = digitColourAt(2);
-        }
-        bands_.at(Band4) = multiplierColourFrom(3);
-    }
-
-    // Only ASCII digits count; any other character reads as 0.
-    [[nodiscard]] Colour digitColourAt(std::size_t index) const
-    {
-        const char32_t character = text_.at(index);
-        const bool digit = character >= U'0' && character <= U'9';
-        return DigitColours.at(digit ? character - U'0' : 0);
-    }
-
-    // The suffix is the up to two characters from the index on, matched exactly.
-    [[nodiscard]] Colour multiplierColourFrom(std::size_t index) const
-    {
-        const std::u32string suffix = index < text_.size() ? text_.substr(index, 2) : U"";
-        for (std::size_t multiplier = 0; multiplier < MultiplierSuffixes.size(); ++multiplier) {
-            if (MultiplierSuffixes.at(multiplier) == suffix) {
-                return DigitColours.at(multiplier);
-            }
-        }
-        return colourcode::Black;
+        bands_ = expected::BandsAfterTyping(bands_, bandCount_, ToUtf8(text_));
     }
 
     void composeText()
     {
-        std::u32string text;
-        const int digitBands = bandCount_ == FourBands ? 2 : 3;
-        for (int band = 0; band < digitBands; ++band) {
-            text +=
-                static_cast<char32_t>(U'0' + DigitOf(bands_.at(static_cast<std::size_t>(band))));
-        }
-        text += MultiplierSuffixes.at(static_cast<std::size_t>(
-            DigitOf(bands_.at(static_cast<std::size_t>(multiplierBand())))));
-        text_ = text;
+        text_ = FromUtf8(expected::ValueText(bands_, bandCount_));
         // Writing the whole text puts the cursor after it and selects nothing.
         moveCursor(text_.size());
     }
@@ -771,35 +710,38 @@ private:
             note(Event::PressOnBand4);
         }
         Colour& band = bands_.at(static_cast<std::size_t>(action.band));
-        modals_.append(DialogShown(ColourTitle, ColourItems.at(DigitOf(band))));
+        modals_.append(DialogShown(ColourTitle, ColourItems.at(expected::DigitOf(band).value())));
         if (!Accepts(action.closing)) {
             note(Event::ColourCancelled);
             return;
         }
-        if (action.band == multiplierBand() && action.item > HighestChosenMultiplier) {
+        const auto warning =
+            expected::Refusal(static_cast<colourcode::Band>(action.band), action.item, bandCount_);
+        if (warning == colourcode::Warning::MultiplierTooHigh) {
             note(Event::MultiplierWarning);
             modals_.append(MultiplierWarning);
             return;
         }
-        if (action.band == Band1 && action.item == 0) {
+        if (warning == colourcode::Warning::FirstBandZero) {
             note(Event::FirstBandWarning);
             modals_.append(FirstBandWarning);
             return;
         }
         note(Event::DigitAccepted);
-        band = DigitColours.at(static_cast<std::size_t>(action.item));
+        band = expected::DigitColour(action.item);
         composeText();
     }
 
     void pressTolerance(const Action& action)
     {
-        modals_.append(DialogShown(ToleranceTitle, ToleranceItems.at(ToleranceOf(toleranceBand_))));
+        modals_.append(DialogShown(
+            ToleranceTitle, ToleranceItems.at(expected::ToleranceOf(toleranceBand_).value())));
         if (!Accepts(action.closing)) {
             note(Event::ToleranceCancelled);
             return;
         }
         note(Event::ToleranceAccepted);
-        toleranceBand_ = ToleranceColours.at(static_cast<std::size_t>(action.item));
+        toleranceBand_ = expected::ToleranceColour(action.item);
     }
 
     // A push button takes the focus when clicked, and the value field gives up its selection

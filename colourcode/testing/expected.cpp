@@ -9,6 +9,19 @@ namespace expected {
 
 namespace {
 
+// The tables, written out here again. Only the colour constants come from the library.
+constexpr std::array<colourcode::Colour, DigitCount> DigitColours = {
+    colourcode::Black,  colourcode::Brown, colourcode::Red,  colourcode::Orange,
+    colourcode::Yellow, colourcode::Green, colourcode::Blue, colourcode::Violet,
+    colourcode::Grey,   colourcode::White};
+constexpr std::array<std::string_view, DigitCount> MultiplierSuffixes = {
+    "", "0", "00", "K", "0K", "00K", "M", "0M", "00M", "LOADS"};
+constexpr std::array<colourcode::Colour, ToleranceCount> ToleranceColours = {
+    colourcode::Brown, colourcode::Red, colourcode::Gold, colourcode::Silver};
+constexpr std::array<std::string_view, ToleranceCount> ToleranceFigures = {"1", "2", "5", "10"};
+// Blue, a million.
+constexpr int HighestChosenMultiplier = 6;
+
 template <typename Table, typename Value>
 std::optional<int> IndexIn(const Table& table, const Value& value)
 {
@@ -18,11 +31,6 @@ std::optional<int> IndexIn(const Table& table, const Value& value)
         }
     }
     return std::nullopt;
-}
-
-colourcode::Colour DigitColour(int digit)
-{
-    return colourcode::DigitColours.at(static_cast<std::size_t>(digit));
 }
 
 // Reads the typed characters at 1-based positions, the way a person counts them.
@@ -54,7 +62,7 @@ public:
         for (std::size_t i = position - 1; i < characters_.size() && i <= position; ++i) {
             name += characters_[i];
         }
-        return IndexIn(colourcode::MultiplierSuffixes, name).value_or(0);
+        return IndexIn(MultiplierSuffixes, name).value_or(0);
     }
 
 private:
@@ -65,12 +73,22 @@ private:
 
 std::optional<int> DigitOf(colourcode::Colour colour)
 {
-    return IndexIn(colourcode::DigitColours, colour);
+    return IndexIn(DigitColours, colour);
 }
 
 std::optional<int> ToleranceOf(colourcode::Colour colour)
 {
-    return IndexIn(colourcode::ToleranceColours, colour);
+    return IndexIn(ToleranceColours, colour);
+}
+
+colourcode::Colour DigitColour(int digit)
+{
+    return DigitColours.at(static_cast<std::size_t>(digit));
+}
+
+colourcode::Colour ToleranceColour(int tolerance)
+{
+    return ToleranceColours.at(static_cast<std::size_t>(tolerance));
 }
 
 std::string ValueText(const Bands& bands, int bandCount)
@@ -82,14 +100,13 @@ std::string ValueText(const Bands& bands, int bandCount)
         text += std::to_string(DigitOf(bands.at(static_cast<std::size_t>(band))).value());
     }
     const int multiplier = DigitOf(bands.at(static_cast<std::size_t>(digitBands))).value();
-    text += colourcode::MultiplierSuffixes.at(static_cast<std::size_t>(multiplier));
+    text += MultiplierSuffixes.at(static_cast<std::size_t>(multiplier));
     return text;
 }
 
 std::string_view ToleranceCaption(colourcode::Colour toleranceBand)
 {
-    return colourcode::ToleranceTexts.at(
-        static_cast<std::size_t>(ToleranceOf(toleranceBand).value()));
+    return ToleranceFigures.at(static_cast<std::size_t>(ToleranceOf(toleranceBand).value()));
 }
 
 Bands BandsAfterTyping(Bands bands, int bandCount, std::string_view typed)
@@ -101,7 +118,7 @@ Bands BandsAfterTyping(Bands bands, int bandCount, std::string_view typed)
     }
     bands[0] = DigitColour(text.digitAt(1));
     bands[1] = DigitColour(text.digitAt(2));
-    if (bandCount == 4) {
+    if (bandCount == FourBands) {
         bands[2] = DigitColour(text.multiplierFrom(3));
     } else {
         // Two characters give no third digit: that band keeps what it showed.
@@ -111,6 +128,20 @@ Bands BandsAfterTyping(Bands bands, int bandCount, std::string_view typed)
         bands[3] = DigitColour(text.multiplierFrom(4));
     }
     return bands;
+}
+
+std::optional<colourcode::Warning> Refusal(colourcode::Band band, int digit, int bandCount)
+{
+    // The band before the tolerance band is the multiplier.
+    const colourcode::Band multiplierBand =
+        bandCount == FourBands ? colourcode::Band::Band3 : colourcode::Band::Band4;
+    if (band == multiplierBand && digit > HighestChosenMultiplier) {
+        return colourcode::Warning::MultiplierTooHigh;
+    }
+    if (band == colourcode::Band::Band1 && digit == 0) {
+        return colourcode::Warning::FirstBandZero;
+    }
+    return std::nullopt;
 }
 
 } // namespace expected
