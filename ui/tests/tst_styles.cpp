@@ -1,14 +1,11 @@
+#include "CaptionFit.h"
 #include "FormsFixture.h"
 #include "PictureGrab.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
 #include <QImage>
-#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -19,128 +16,7 @@
 // the style, owns the metrics that decide whether text fits.
 namespace {
 
-constexpr int PictureSide = 16;
-// What Qt's styles leave between a button's picture and its caption.
-constexpr int PictureSpacing = 4;
 constexpr int ValuePixelSize = 13;
-
-QString Shown(const QString& caption)
-{
-    QString text = caption;
-    return text.remove(QLatin1Char('&'));
-}
-
-int TextWidth(const QWidget& control, const QString& caption)
-{
-    return control.fontMetrics().horizontalAdvance(Shown(caption));
-}
-
-// Collects every clipped caption of a window, so that one run names them all, and the tightest
-// fit among the controls of fixed size, so that the log shows how much room is left. (Labels
-// and group titles are sized to their text.)
-class FitReport {
-public:
-    void check(bool fits, const QWidget& control, const QString& what, int needed, int room)
-    {
-        const QString described = QStringLiteral("%1 \"%2\": needs %3, has %4")
-                                      .arg(control.objectName(), Shown(what))
-                                      .arg(needed)
-                                      .arg(room);
-        if (!fits) {
-            problems_.append(described);
-        }
-        const bool fixedSize = qobject_cast<const QAbstractButton*>(&control) != nullptr;
-        if (fixedSize && (tightest_.isEmpty() || room - needed < leastSpare_)) {
-            leastSpare_ = room - needed;
-            tightest_ = described;
-        }
-    }
-    [[nodiscard]] QString text() const { return problems_.join(QStringLiteral("; ")); }
-    [[nodiscard]] bool isEmpty() const { return problems_.isEmpty(); }
-    [[nodiscard]] QString tightest() const { return tightest_; }
-
-private:
-    QStringList problems_;
-    QString tightest_;
-    int leastSpare_ = 0;
-};
-
-// The controls of this window alone: the dialogs are the main window's children.
-template <typename Control> QList<Control*> ControlsOf(const QWidget& window)
-{
-    QList<Control*> controls = window.findChildren<Control*>();
-    controls.removeIf([&window](const Control* control) { return control->window() != &window; });
-    return controls;
-}
-
-void CheckRadioItems(const QWidget& window, FitReport& report)
-{
-    for (auto* group : ControlsOf<QGroupBox>(window)) {
-        QStyleOptionGroupBox box;
-        box.initFrom(group);
-        box.text = group->title();
-        box.textAlignment = group->alignment();
-        box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &box,
-                                                           QStyle::SC_GroupBoxLabel, group);
-        const int titleWidth = TextWidth(*group, group->title());
-        report.check(titleWidth <= title.width() && group->rect().contains(title), *group,
-                     group->title(), titleWidth, title.width());
-
-        const QRect inside = group->contentsRect();
-        for (auto* item : group->findChildren<QRadioButton*>()) {
-            QStyleOptionButton option;
-            option.initFrom(item);
-            option.text = item->text();
-            const QRect contents =
-                item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
-            const QRect indicator =
-                item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
-            const int width = TextWidth(*item, item->text());
-            const bool whole = width <= contents.width() && !contents.intersects(indicator) &&
-                               item->rect().contains(contents) &&
-                               inside.contains(item->geometry()) &&
-                               contents.height() >= item->fontMetrics().height();
-            report.check(whole, *item, item->text(), width, contents.width());
-        }
-    }
-}
-
-// A push button's caption shares the style's contents rectangle with its picture: beside it
-// for a button that keeps its picture at a margin, centred with it otherwise.
-void CheckButtons(const QWidget& window, FitReport& report)
-{
-    for (auto* button : ControlsOf<QPushButton>(window)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int width = TextWidth(*button, button->text());
-        const int needed = width + PictureSide + PictureSpacing;
-        report.check(needed <= contents.width() && button->rect().contains(contents), *button,
-                     button->text(), needed, contents.width());
-    }
-}
-
-void CheckLabels(const QWidget& window, FitReport& report)
-{
-    for (auto* label : ControlsOf<QLabel>(window)) {
-        const QRect contents = label->contentsRect();
-        const QSize needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
-        report.check(needed.width() <= contents.width() && needed.height() <= contents.height(),
-                     *label, label->text(), needed.width(), contents.width());
-    }
-}
-
-void CheckWindow(QWidget& window, FitReport& report)
-{
-    CheckRadioItems(window, report);
-    CheckButtons(window, report);
-    CheckLabels(window, report);
-}
 
 // The room the value field gives its text, as QLineEdit itself works it out.
 int ValueRoom(const ValueEdit& edit)
@@ -226,10 +102,10 @@ void TestStyles::everyCaptionShowsWhole()
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QCOMPARE(shown->size(), client);
 
-    FitReport report;
-    CheckWindow(*shown, report);
+    CaptionFitReport report;
+    report.add(window, CaptionFits(*shown));
     qInfo().noquote() << "tightest:" << report.tightest();
-    QVERIFY2(report.isEmpty(), qPrintable(report.text()));
+    QVERIFY2(report.faults().isEmpty(), qPrintable(report.faults().join(QStringLiteral("; "))));
 }
 
 void TestStyles::valueKeepsItsSize_data()
@@ -303,7 +179,7 @@ void TestStyles::dialogPicturesStandAtTheirMargin()
             }
         }
         constexpr int PictureMargin = 2;
-        QVERIFY2(left >= PictureMargin && left < PictureMargin + PictureSide,
+        QVERIFY2(left >= PictureMargin && left < PictureMargin + BitmapButton::PictureSize,
                  qPrintable(QStringLiteral("%1 starts at %2").arg(QLatin1String(name)).arg(left)));
     }
 }

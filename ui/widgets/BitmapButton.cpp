@@ -3,12 +3,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace {
-
-constexpr int PictureSize = 16;
-
-} // namespace
-
 BitmapButton::BitmapButton(const QString& name, const QString& caption, const QIcon& picture,
                            const QRect& geometry, QWidget* parent, int pictureMargin)
     : QPushButton(picture, caption, parent)

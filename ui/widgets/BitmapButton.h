@@ -11,9 +11,13 @@ class BitmapButton : public QPushButton {
 
 public:
     static constexpr int NoMargin = -1;
+    // The side of the square the picture is drawn in.
+    static constexpr int PictureSize = 16;
 
     BitmapButton(const QString& name, const QString& caption, const QIcon& picture,
                  const QRect& geometry, QWidget* parent, int pictureMargin = NoMargin);
+
+    [[nodiscard]] int pictureMargin() const { return pictureMargin_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
