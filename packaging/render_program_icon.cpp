@@ -1,5 +1,6 @@
-// Renders the program icon at one size into a PNG file for the installed icon theme, so that
-// the theme's bitmaps come from the same drawing as the window icon.
+// Renders the program icon for the installed icon theme, from the same drawing as the window
+// icon, so that neither the theme's bitmaps nor its scalable icon can drift from it: a PNG
+// file of SIZE x SIZE pixels, or an SVG file whose grid is SIZE units wide.
 // Usage: render_program_icon SIZE FILE
 
 #include "Pictures.h"
@@ -10,6 +11,39 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <QSvgGenerator>
+
+namespace {
+
+bool WritePng(int size, const QString& file)
+{
+    // Painted into an image of exactly the requested size: a pixmap would follow the screen's
+    // scale factor.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    Pictures::programIcon().paint(&painter, image.rect());
+    painter.end();
+    return image.save(file, "PNG");
+}
+
+bool WriteSvg(int size, const QString& file)
+{
+    QSvgGenerator svg;
+    svg.setFileName(file);
+    svg.setSize({size, size});
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setTitle(QStringLiteral("Bandivo"));
+    svg.setDescription(QStringLiteral("The Bandivo program icon: a resistor with its bands"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        return false;
+    }
+    Pictures::programIcon().paint(&painter, QRect(0, 0, size, size));
+    return painter.end();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -22,16 +56,10 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    // Painted into an image of exactly the requested size: a pixmap would follow the screen's
-    // scale factor.
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    Pictures::programIcon().paint(&painter, image.rect());
-    painter.end();
-
     const QString& file = arguments.at(2);
-    if (!image.save(file, "PNG")) {
+    const bool written =
+        file.endsWith(QLatin1String(".svg")) ? WriteSvg(size, file) : WritePng(size, file);
+    if (!written) {
         std::fprintf(stderr, "render_program_icon: cannot write %s\n", qPrintable(file));
         return 1;
     }

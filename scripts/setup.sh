@@ -12,7 +12,7 @@ source "$BANDIVO_ROOT/scripts/packages.sh"
 # What building and running the program need.
 bandivo_packages=(
     g++ cmake ninja-build pkg-config libx11-dev
-    qt6-base-dev qt6-tools-dev qt6-l10n-tools
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
     fonts-liberation2 qt6-translations-l10n
 )
 
