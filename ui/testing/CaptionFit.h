@@ -114,9 +114,9 @@ inline CaptionFit ButtonFit(const QPushButton& button)
     option.iconSize = button.iconSize();
     const QRect contents =
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    const CaptionFit inStyle{button.objectName(), button.text(),
-                             BitmapButton::PictureSize + PictureSpacing + caption, contents.width(),
-                             button.rect().contains(contents)};
+    CaptionFit inStyle{button.objectName(), button.text(),
+                       BitmapButton::PictureSize + PictureSpacing + caption, contents.width(),
+                       button.rect().contains(contents)};
     const auto* bitmapButton = qobject_cast<const BitmapButton*>(&button);
     if (bitmapButton == nullptr || bitmapButton->pictureMargin() == BitmapButton::NoMargin) {
         return inStyle;
