@@ -192,6 +192,11 @@ TBandivo::TBandivo(QWidget* parent)
     connect(bExit, &QPushButton::clicked, this, &TBandivo::ExitButtonClick);
 }
 
+void TBandivo::setVisible(bool visible)
+{
+    SetVisibleCentredOnce(*this, visible, [this](bool shown) { QWidget::setVisible(shown); });
+}
+
 void TBandivo::showEvent(QShowEvent* event)
 {
     // The start-up step runs on the first showing, before the first paint, so the placeholders
@@ -200,7 +205,6 @@ void TBandivo::showEvent(QShowEvent* event)
     // activates it again.
     if (!startedUp_) {
         startedUp_ = true;
-        CentreOnScreenOnce(*this);
         FormActivate();
         // The field has the focus as the window opens: selected, its value is replaced by
         // whatever the user types first.

@@ -40,6 +40,7 @@ public:
     explicit TBandivo(QWidget* parent = nullptr);
 
     void setDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -23,7 +23,7 @@ void DeferredDialog::setVisible(bool visible)
     if (visible) {
         ensureBuilt();
     }
-    QDialog::setVisible(visible);
+    SetVisibleCentredOnce(*this, visible, [this](bool shown) { QDialog::setVisible(shown); });
 }
 
 void DeferredDialog::ensureBuilt()
@@ -42,7 +42,6 @@ void DeferredDialog::setDefaultButton(QPushButton* button)
 
 void DeferredDialog::showEvent(QShowEvent* event)
 {
-    CentreOnScreenOnce(*this);
     if (defaultButton_ != nullptr) {
         defaultButton_->setFocus(Qt::OtherFocusReason);
     }

@@ -6,8 +6,8 @@ class QPushButton;
 
 // What every dialog of the program shares. Each has a fixed client size, a title bar with a
 // close button alone, and the windows' typeface at a size of its own. It is centred on the
-// screen when first shown, and every showing starts on its default button, so that Enter
-// accepts at once.
+// screen when first shown (see Placement.h), and every showing starts on its default button, so
+// that Enter accepts at once.
 //
 // It exists from start-up but builds its controls the first time it is shown or asked for its
 // contents, so that starting the program costs nothing for windows the user may never open.

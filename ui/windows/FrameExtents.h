@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QMargins>
 
 class QWidget;
 
-// The frame the window manager will put round a window that is not mapped yet, as far as the
-// display server lets a program ask ahead; nothing where it cannot tell. Each platform answers
-// in a file of its own (FrameExtents_x11.cpp), and the rest of the program includes no
-// platform header. Waits a few milliseconds at most.
-std::optional<QMargins> RequestFrameExtents(QWidget& window);
+// Asks the window manager for the frame it will put round a window that is not mapped yet,
+// and hears the answer from the event loop rather than waiting for it: `answered` is called
+// once, with the frame as soon as the window manager tells it, or with nothing if it has not
+// told within a tenth of a second. Returns false, and never calls `answered`, where the display
+// server offers no way to ask ahead. The window owns the request: destroyed first, it hears no
+// answer.
+//
+// Each platform answers in a file of its own (FrameExtents_x11.cpp, FrameExtents_plain.cpp for
+// the others), and no other file of the program includes a platform header.
+bool RequestFrameExtents(QWidget& window,
+                         const std::function<void(std::optional<QMargins>)>& answered);

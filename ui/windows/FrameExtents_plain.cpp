@@ -1,7 +1,8 @@
 #include "FrameExtents.h"
 
 // Where the display server offers no way to ask ahead, the window's client area is centred.
-std::optional<QMargins> RequestFrameExtents(QWidget& /*window*/)
+bool RequestFrameExtents(QWidget& /*window*/,
+                         const std::function<void(std::optional<QMargins>)>& /*answered*/)
 {
-    return std::nullopt;
+    return false;
 }

@@ -1,18 +1,25 @@
-// X11 window managers tell a window's frame on request (_NET_REQUEST_FRAME_EXTENTS). The same
-// build may run on another display server, such as Wayland, and then tells nothing.
+// X11 window managers tell a window's frame on request (_NET_REQUEST_FRAME_EXTENTS), by setting
+// the window's _NET_FRAME_EXTENTS property. The same build may run on another display server,
+// such as Wayland, and then asks nothing.
 
 #include "FrameExtents.h"
 
 #include <chrono>
-#include <thread>
+#include <cstdint>
+#include <utility>
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 // Xlib defines macros (Bool, Status) that Qt's headers must not see, so it comes last.
 // clang-format off
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 // clang-format on
 
 namespace {
@@ -20,7 +27,6 @@ namespace {
 // Window managers answer within a round trip or two; one that never does must not hold up the
 // window's first showing.
 constexpr auto Patience = std::chrono::milliseconds(100);
-constexpr auto Pause = std::chrono::microseconds(500);
 
 // A window manager that supports the request lists it among its _NET_SUPPORTED atoms.
 bool IsSupported(Display* display, Atom request)
@@ -70,36 +76,102 @@ std::optional<QMargins> ReadExtents(Display* display, Window window, Atom extent
     return margins;
 }
 
+// Waits, among the events Qt receives, for the window manager to set the window's frame
+// extents, and gives up once patience runs out. A child of the window, so it goes with it.
+class FrameExtentsAnswer final : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameExtentsAnswer(QWidget& window, Display* display, Atom extents,
+                       std::function<void(std::optional<QMargins>)> answered)
+        : QObject(&window)
+        , display_(display)
+        , native_(static_cast<Window>(window.winId()))
+        , extents_(extents)
+        , answered_(std::move(answered))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        patience_.setSingleShot(true);
+        patience_.setInterval(Patience);
+        connect(&patience_, &QTimer::timeout, this, [this] { finish(std::nullopt); });
+        patience_.start();
+        // The frame is read once Qt has handled the event that announced it, outside its
+        // dispatch.
+        reading_.setSingleShot(true);
+        reading_.setInterval(0);
+        connect(&reading_, &QTimer::timeout, this,
+                [this] { finish(ReadExtents(display_, native_, extents_)); });
+    }
+
+    FrameExtentsAnswer(const FrameExtentsAnswer&) = delete;
+    FrameExtentsAnswer& operator=(const FrameExtentsAnswer&) = delete;
+    FrameExtentsAnswer(FrameExtentsAnswer&&) = delete;
+    FrameExtentsAnswer& operator=(FrameExtentsAnswer&&) = delete;
+    ~FrameExtentsAnswer() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    [[nodiscard]] Window window() const { return native_; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
+    {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        // The top bit marks an event another client sent.
+        constexpr std::uint8_t TypeBits = 0x7F;
+        if ((event->response_type & TypeBits) == XCB_PROPERTY_NOTIFY) {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (change->window == native_ && change->atom == extents_ &&
+                change->state == XCB_PROPERTY_NEW_VALUE) {
+                reading_.start();
+            }
+        }
+        return false;
+    }
+
+private:
+    void finish(const std::optional<QMargins>& frame)
+    {
+        if (!answered_) {
+            return;
+        }
+        const auto answered = std::exchange(answered_, nullptr);
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        deleteLater();
+        answered(frame);
+    }
+
+    Display* display_;
+    Window native_;
+    Atom extents_;
+    std::function<void(std::optional<QMargins>)> answered_;
+    QTimer patience_;
+    QTimer reading_;
+};
+
 } // namespace
 
-std::optional<QMargins> RequestFrameExtents(QWidget& window)
+bool RequestFrameExtents(QWidget& window,
+                         const std::function<void(std::optional<QMargins>)>& answered)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->display() == nullptr) {
-        return std::nullopt;
+        return false;
     }
     Display* display = x11->display();
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
     const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     if (!IsSupported(display, request)) {
-        return std::nullopt;
+        return false;
     }
-    const auto native = static_cast<Window>(window.winId());
+    // Listening before asking, so that no answer can come before it is listened for.
+    const auto* answer = new FrameExtentsAnswer(window, display, extents, answered);
 
     XEvent message{};
     message.xclient.type = ClientMessage;
-    message.xclient.window = native;
+    message.xclient.window = answer->window();
     message.xclient.message_type = request;
     message.xclient.format = 32;
     XSendEvent(display, DefaultRootWindow(display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
-    do {
-        XSync(display, False);
-        if (const auto margins = ReadExtents(display, native, extents)) {
-            return margins;
-        }
-        std::this_thread::sleep_for(Pause);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    XFlush(display);
+    return true;
 }

@@ -3,12 +3,29 @@
 #include "FrameExtents.h"
 
 #include <algorithm>
+#include <optional>
 
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 
 namespace {
+
+// Marks a window whose first showing waits for the window manager's answer; hiding the window
+// meanwhile deletes it, and the answer then shows nothing.
+class HeldShowing final : public QObject {
+    // For findChild, which tells the classes apart by their meta-objects.
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
+
+HeldShowing* HeldShowingOf(const QWidget& window)
+{
+    return window.findChild<HeldShowing*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 QMargins KnownFrame(const QWidget& window)
 {
@@ -37,17 +54,46 @@ void MoveClientTo(QWidget& window, const QPoint& client)
 
 } // namespace
 
-void CentreOnScreenOnce(QWidget& window)
+void SetVisibleCentredOnce(QWidget& window, bool visible,
+                           const std::function<void(bool)>& setBaseVisible)
 {
+    if (!visible) {
+        delete HeldShowingOf(window);
+        setBaseVisible(false);
+        return;
+    }
+    // Already waiting: the answer shows it.
+    if (HeldShowingOf(window) != nullptr) {
+        return;
+    }
     if (window.testAttribute(Qt::WA_Moved) || window.screen() == nullptr) {
+        setBaseVisible(true);
         return;
     }
     // Before its first mapping Qt knows no frame yet; the window manager can tell it ahead.
     // One that cannot leaves the client area centred: moving the window again once it is framed
     // would show it jump, and races the window manager's own placing.
-    QMargins frame = KnownFrame(window);
-    if (frame.isNull()) {
-        frame = RequestFrameExtents(window).value_or(QMargins());
+    const QMargins known = KnownFrame(window);
+    if (!known.isNull()) {
+        MoveClientTo(window, CentredClient(window, known));
+        setBaseVisible(true);
+        return;
     }
-    MoveClientTo(window, CentredClient(window, frame));
+    const QPointer<HeldShowing> held = new HeldShowing(&window);
+    const bool asked = RequestFrameExtents(
+        window, [&window, held, setBaseVisible](const std::optional<QMargins>& frame) {
+            if (held.isNull()) {
+                return;
+            }
+            delete held.data();
+            MoveClientTo(window, CentredClient(window, frame.value_or(QMargins())));
+            setBaseVisible(true);
+        });
+    if (!asked) {
+        delete held.data();
+        MoveClientTo(window, CentredClient(window, QMargins()));
+        setBaseVisible(true);
+    }
 }
+
+#include "Placement.moc"

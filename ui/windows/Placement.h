@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
-// Centres a window on its screen the first time it is shown, by its whole size with the frame
-// the window manager puts round it. On X11 the frame is asked for before the window is mapped,
-// so it appears in its place at once; where the window manager cannot tell, the client area is
+// Shows or hides a window, and the first time it is shown centres it on its screen by its whole
+// size with the frame the window manager puts round it. Where the window manager can tell the
+// frame ahead, the first showing waits for its answer, from the event loop, before the window
+// is mapped, so that it appears in its place at once; where it cannot, the client area is
 // centred. Moving it marks its position as chosen, so later showings leave it where it was last,
-// wherever the user dragged it. Call from the window's showEvent, before the base class's.
-void CentreOnScreenOnce(QWidget& window);
+// wherever the user dragged it.
+//
+// Call from the window's setVisible, in place of the base class's, which setBaseVisible calls.
+void SetVisibleCentredOnce(QWidget& window, bool visible,
+                           const std::function<void(bool)>& setBaseVisible);
