@@ -15,7 +15,6 @@ namespace {
 
 constexpr int ProductNameFontSize = 24;
 constexpr int AuthorFontSize = 16;
-constexpr int IconSize = 32;
 
 // Draws the program icon at its own size from the top-left corner, cut off at the widget's
 // edge, and sharp at any scale.
@@ -32,7 +31,8 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
         QPainter painter(this);
-        Pictures::programIcon().paint(&painter, QRect(0, 0, IconSize, IconSize));
+        Pictures::programIcon().paint(
+            &painter, QRect(0, 0, Pictures::ProgramIconSize, Pictures::ProgramIconSize));
     }
 };
 

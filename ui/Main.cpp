@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int IconDesignSize = 32;
 constexpr colourcode::Colour Olive = 0x008080;
 constexpr std::array<colourcode::Band, 4> AllBands = {
     colourcode::Band::Band1, colourcode::Band::Band2, colourcode::Band::Band3,
@@ -148,7 +147,7 @@ TBandivo::TBandivo(QWidget* parent)
     // The window system takes the icon at four sizes as soon as the window is made. Drawing them
     // all then would hold up the first paint, so the window starts with the icon at the size it
     // is designed at and takes the others once it has been painted.
-    setWindowIcon(QIcon(Pictures::programIcon().pixmap(IconDesignSize)));
+    setWindowIcon(QIcon(Pictures::programIcon().pixmap(Pictures::ProgramIconSize)));
     setFixedSize(495, 154);
     setFont(UiFont(FormFontSize));
 

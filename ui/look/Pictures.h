@@ -8,9 +8,10 @@
 
 namespace Pictures {
 
-// A resistor: the program and window icon, designed at 32 x 32. It keeps clear of the bottom six
-// rows, which the About box hides.
+// A resistor: the program and window icon, designed at ProgramIconSize x ProgramIconSize. It
+// keeps clear of the bottom six rows, which the About box hides.
 QIcon programIcon();
+inline constexpr int ProgramIconSize = 32;
 
 // A small resistor for the About command, designed at 16 x 16. When disabled it shows nothing.
 QIcon aboutPicture();
