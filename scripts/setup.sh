@@ -20,7 +20,7 @@ bandivo_packages=(
 bandivo_test_packages=(
     valgrind libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool
-    dpkg-dev file desktop-file-utils appstream lintian
+    file desktop-file-utils appstream man-db
     adwaita-qt6 qt6-gtk-platformtheme openbox weston qt6-wayland
     orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin x11-xkb-utils
 )
