@@ -58,6 +58,32 @@ lint() {
     bandivo_lintian "$work" --info --pedantic "$1" | sed 's/^/  note: /' || true
 }
 
+# What scripts/setup.sh installs to build the program, the chroot gets from Build-Depends: a
+# package missing there fails only the chroot build, so it is looked for here. The exceptions
+# are the compiler and Ninja, for which Debian's build-essential and debhelper's Make build
+# stand in, and pkg-config, which the build does not use.
+build_depends_cover_setup() {
+    local needed build_depends missing=() package
+    needed=$(bash -c 'source <(sed -n "/^bandivo_packages=(/,/^)/p" "$1/scripts/setup.sh")
+        printf "%s\n" "${bandivo_packages[@]}"' - "$root")
+    build_depends=$(perl -MDpkg::Control::Info -e \
+        'print Dpkg::Control::Info->new($ARGV[0])->get_source->{"Build-Depends"}' \
+        "$root/debian/control" | sed 's/[,|]/\n/g' | awk 'NF { print $1 }')
+    for package in $needed; do
+        case $package in
+        g++ | ninja-build | pkg-config) ;;
+        *) grep -qx -- "$package" <<<"$build_depends" || missing+=("$package") ;;
+        esac
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "FAIL: scripts/setup.sh builds with ${missing[*]}, which debian/control's" \
+            "Build-Depends do not name" >&2
+        return 1
+    fi
+    echo "PASS: debian/control's Build-Depends name every package scripts/setup.sh builds with"
+}
+build_depends_cover_setup
+
 # The source package holds what is committed, never the build folders or uncommitted edits.
 if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
     echo "Note: uncommitted changes are not in the package; it is built from HEAD" >&2
