@@ -427,19 +427,19 @@
     </message>
     <message>
         <source>1% Brown</source>
-        <translation>1&#x202f;% Marron</translation>
+        <translation>1% Marron</translation>
     </message>
     <message>
         <source>2% Red</source>
-        <translation>2&#x202f;% Rouge</translation>
+        <translation>2% Rouge</translation>
     </message>
     <message>
         <source>5% Gold</source>
-        <translation>5&#x202f;% Or</translation>
+        <translation>5% Or</translation>
     </message>
     <message>
         <source>10% Silver</source>
-        <translation>10&#x202f;% Argent</translation>
+        <translation>10% Argent</translation>
     </message>
     <message>
         <source>Accept tolerance change</source>

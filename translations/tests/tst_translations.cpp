@@ -306,17 +306,7 @@ void TestTranslations::everyCaptionFitsItsControl()
         }
     }
     qInfo().noquote() << QStringLiteral("%1: tightest caption %2").arg(language, report.tightest());
-    QStringList tolerances;
-    QStringList others;
-    for (const QString& fault : report.faults()) {
-        (fault.startsWith(QLatin1String("ToleranceSelector/")) ? tolerances : others).append(fault);
-    }
-    QVERIFY2(others.isEmpty(), qPrintable(others.join(u'\n')));
-    // Laid out as shown, the tolerance dialog's second column cuts "10 % Argent" short in
-    // French: a fault of the layout or of that catalogue, still to be mended. A pass fails the
-    // test, so that the mend removes these lines.
-    QEXPECT_FAIL("French", "the tolerance dialog cuts \"10 % Argent\" short", Continue);
-    QVERIFY2(tolerances.isEmpty(), qPrintable(tolerances.join(u'\n')));
+    QVERIFY2(report.faults().isEmpty(), qPrintable(report.faults().join(u'\n')));
 }
 
 void TestTranslations::accessKeysStayDistinct()
