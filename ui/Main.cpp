@@ -9,6 +9,7 @@
 #include "Panel.h"
 #include "Pictures.h"
 #include "Placement.h"
+#include "PrerenderedIcon.h"
 #include "Setup.h"
 #include "Shape.h"
 #include "Toleranc.h"
@@ -145,9 +146,9 @@ TBandivo::TBandivo(QWidget* parent)
     setObjectName(QStringLiteral("Bandivo"));
     setWindowTitle(tr("Bandivo"));
     // The window system takes the icon at four sizes as soon as the window is made. Drawing them
-    // all then would hold up the first paint, so the window starts with the icon at the size it
-    // is designed at and takes the others once it has been painted.
-    setWindowIcon(QIcon(Pictures::programIcon().pixmap(Pictures::ProgramIconSize)));
+    // then would hold up the first paint, so the window starts with the icon at the size it is
+    // designed at, rendered when the program was built, and takes the others once painted.
+    setWindowIcon(QIcon(PrerenderedProgramIcon()));
     setFixedSize(495, 154);
     setFont(UiFont(FormFontSize));
 
@@ -168,6 +169,10 @@ TBandivo::TBandivo(QWidget* parent)
     setTabOrder(bExit, bSetup);
     setTabOrder(bSetup, bAbout);
 
+    iconTimer_.setSingleShot(true);
+    iconTimer_.setInterval(0);
+    connect(&iconTimer_, &QTimer::timeout, this,
+            [this] { setWindowIcon(Pictures::programIcon()); });
     connect(EditValue, &QLineEdit::textChanged, this, &TBandivo::EditValueChange);
     EditValue->keepBandsInStep(
         [this] {
@@ -217,9 +222,8 @@ void TBandivo::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!iconComplete_) {
         iconComplete_ = true;
-        // Queued, so that it runs once this paint has reached the screen.
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(Pictures::programIcon()); }, Qt::QueuedConnection);
+        // From the event loop, so that it runs once this paint has reached the screen.
+        iconTimer_.start();
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "colourcode.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class BitmapButton;
@@ -93,4 +94,5 @@ private:
     Dialogs dialogs_{};
     bool startedUp_ = false;
     bool iconComplete_ = false;
+    QTimer iconTimer_;
 };
