@@ -157,6 +157,14 @@
         <source>Close about box</source>
         <translation>Cerrar la ventana Acerca de</translation>
     </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 versión %2</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation>por %1</translation>
+    </message>
 </context>
 <context>
     <name>TBandivo</name>
@@ -319,10 +327,6 @@
     <message>
         <source>ohms</source>
         <translation>ohmios</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
     </message>
     <message>
         <source>Warning</source>

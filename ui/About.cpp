@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "TextColour.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,6 +67,13 @@ void TAboutBox::buildControls()
                        AuthorFontSize, this);
     Label3 = MakeLabel(QStringLiteral("Label3"), tr("Internet: bandivo@example.org"),
                        {48, 64, 169, 13}, FormFontSize, this);
+
+    // Opening a dialog, Orca reads the loose labels of three words or more: these two say in
+    // full what the screen shows in short, and the rights notice comes after them.
+    ProductName->setAccessibleName(
+        tr("%1 version %2").arg(ProductName->text(), QCoreApplication::applicationVersion()));
+    Label2->setAccessibleName(tr("by %1").arg(Label2->text()));
+    Label1->raise();
 
     SetTextColour(*ProductName, QColor(0x00, 0x00, 0x80));
     SetTextColour(*Label2, QColor(0x00, 0x00, 0xFF));

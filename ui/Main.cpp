@@ -323,9 +323,8 @@ void TBandivo::setToleranceBandColour(colourcode::Colour colour)
 
 void TBandivo::setToleranceCaption(std::string_view caption)
 {
+    // A screen reader reads the figure, then the percent sign beside it.
     ToleranceDisplay->setText(FromUtf8(caption));
-    // Read out with its unit, which stands in a label of its own on the screen.
-    ToleranceDisplay->setAccessibleName(tr("%1 %").arg(ToleranceDisplay->text()));
 }
 
 std::string TBandivo::valueText() const

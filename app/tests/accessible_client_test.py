@@ -8,6 +8,8 @@
 - The value field's text has one attribute run that covers it whole.
 - Edits through the field's editable text are the user's: capitals, the typing limit, and the
   bands follow.
+- The value field is named by itself and labelled by none of the labels beside it; the tolerance
+  figure is named by the figure alone, since the percent sign beside it is read too.
 
 Usage: accessible_client_test.py BANDIVO
 """
@@ -45,6 +47,13 @@ def main():
         check(panel.getRoleName() == "panel", "the resistor panel is a %s" % panel.getRoleName())
 
         value = client.find(app, "Resistor Value", "text")
+        labels = [target.name for relation in value.getRelationSet()
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        check(labels == [], "the value field is labelled by %r" % labels)
+        figure = client.find(app, "5", "label")
+        check(figure.description == "Resistor Tolerance",
+              "the tolerance figure is named %r, described %r" % (figure.name, figure.description))
         text = value.queryText()
         _, start, end = text.getAttributeRun(0, False)
         check((start, end) == (0, text.characterCount),

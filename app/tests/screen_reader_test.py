@@ -7,14 +7,19 @@ checks what Orca says: the value field named and its value read whole and select
 and on Shift+Tab back to it, each control named on Tab and Shift+Tab, the colour dialog
 announced when a band is pressed through its accessible press action (as a screen reader presses
 it), the group entered on the selected "2 Red", Down selecting "3 Orange", and after Enter the
-new value 22K. Then the same dialog
-is reached with Orca's own keys alone: flat review to "Band 3" and Orca's left click on it.
+new value 22K, read once. Then the same dialog is reached with Orca's own keys alone: flat
+review to "Band 3" and Orca's left click on it.
+
+Then flat review reads the tolerance with one percent sign, and the About box names the
+program, its version and its authors as it opens. Last, the program is started again on a
+German desktop and its value field is named "Widerstandswert".
 
 Usage: screen_reader_test.py BANDIVO
 """
 
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -80,6 +85,25 @@ class Speech:
         print("PASS: %s: Orca said %r" % (step, said))
         return said
 
+    def expect_exactly(self, step, *utterances):
+        """Like expect, for utterances that Orca must say word for word."""
+        return self.expect(step, *("^%s$" % re.escape(utterance) for utterance in utterances))
+
+
+def said_once(step, said, pattern):
+    """Whether exactly one of a step's utterances matches the pattern; says which if not."""
+    matching = [utterance for utterance in said if re.search(pattern, utterance)]
+    if len(matching) != 1:
+        print("FAIL: %s: %d utterances match %r: %r" % (step, len(matching), pattern, said))
+        return False
+    return True
+
+
+def version_of(bandivo):
+    """The version the program gives on its command line ("Bandivo 0.1.0")."""
+    return subprocess.run([bandivo, "--version"], capture_output=True, text=True, check=True,
+                          timeout=START_TIMEOUT).stdout.split()[-1]
+
 
 def press_band_as_screen_reader(session, band):
     """Presses a band through its accessible press action, as a screen reader does, and
@@ -93,6 +117,61 @@ def press_band_as_screen_reader(session, band):
     started = time.monotonic()
     action.doAction(index)
     return time.monotonic() - started
+
+
+def review_line(session, speech, step, starting, line):
+    """Flat review from the top of the window, down to the line that starts so; checks that it
+    reads word for word as given."""
+    xdotool(session, "key", "Insert+KP_Home")
+    said = speech.expect(step + ", top line", r".")
+    for _ in range(8):
+        if said[-1].startswith(starting):
+            break
+        xdotool(session, "key", "KP_Prior")
+        said = speech.expect(step + ", next line", r".")
+    if said[-1] != line:
+        print("FAIL: %s: the line reads %r, not %r" % (step, said[-1], line))
+        return False
+    return True
+
+
+def hear_the_tolerance_and_the_about_box(session, speech, version):
+    """Flat review reads the tolerance with one percent sign; the About box names the program,
+    its version and its authors as it opens, Esc leaves it open and Enter closes it."""
+    if not review_line(session, speech, "flat review of the tolerance", "Resistor Value",
+                       "Resistor Value 22K ohms Resistor Tolerance 5 % Exit"):
+        return 1
+    xdotool(session, "key", "Tab", "Tab", "Tab")
+    speech.expect("Tab to About", r"^About push button")
+    xdotool(session, "key", "space")
+    speech.expect_exactly("About pressed", "About dialog Bandivo version %s by Bandivo developers "
+                          "Free software under the MIT licence." % version, "OK push button.")
+    xdotool(session, "key", "Escape")
+    speech.expect_exactly("Esc in the About box", "escape ")
+    xdotool(session, "key", "Return")
+    speech.expect("Enter in the About box", r"^About push button")
+    return 0
+
+
+def exits_on(session, program, keys):
+    """Whether the program ends with exit code 0 when its Exit button's accelerator is pressed."""
+    xdotool(session, "key", keys)
+    status = wait_for_exit(program)
+    if status != 0:
+        print("FAIL: after %s the program ended with %s" % (keys, status))
+        return False
+    print("PASS: %s ended the program with exit code 0" % keys)
+    return True
+
+
+def hear_the_german_value_field(session, speech, bandivo):
+    """On a German desktop the value field is named after itself, not after the caption beside
+    it ("Widerstand"), which is shortened to fit."""
+    german = {key: value for key, value in session.env.items() if key != "LC_ALL"}
+    german.update(LANG="de_DE.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = session.start([bandivo], env=german, log_name="bandivo-de.log")
+    speech.expect_exactly("German start-up", "Widerstandswert text.", "2200 selected.")
+    return 0 if exits_on(session, program, "alt+b") else 1
 
 
 def main():
@@ -144,8 +223,11 @@ def main():
             print("FAIL: Down moved the focus without the selection")
             return 1
         xdotool(session, "key", "Return")
-        # Orca's review starts where its focus is: wait until it is back on the value field.
-        speech.expect("Enter", r"^Resistor Value text", r"\b22K\b")
+        # Orca's review starts where its focus is: wait until it is back on the value field,
+        # which it reads with the new value, once.
+        said = speech.expect_exactly("Enter", "Resistor Value text.", "22K.", "Edit resistor value.")
+        if not said_once("Enter", said, r"\b22K\b"):
+            return 1
 
         # Orca's own way to a band: flat review from the top left of the window, word by word
         # to "Band 3", then a left click on it; then Esc leaves the resistor as it was.
@@ -163,15 +245,19 @@ def main():
         xdotool(session, "key", "Escape")
         speech.expect("Esc", r"^Resistor Value text", r"\b22K\b")
 
+        status = hear_the_tolerance_and_the_about_box(session, speech, version_of(bandivo))
+        if status:
+            return status
+
         if program.poll() is not None:
             print("FAIL: the program ended with exit code %s" % program.returncode)
             return 1
-        xdotool(session, "key", "alt+e")
-        status = wait_for_exit(program)
-        if status != 0:
-            print("FAIL: after Alt+E the program ended with %s" % status)
+        if not exits_on(session, program, "alt+e"):
             return 1
-        print("PASS: Alt+E ended the program with exit code 0")
+
+        status = hear_the_german_value_field(session, speech, bandivo)
+        if status:
+            return status
     print("the screen reader test took %.1f s" % (time.monotonic() - started))
     return 0
 

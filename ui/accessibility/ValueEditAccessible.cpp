@@ -20,9 +20,23 @@ ValueEditAccessible::ValueEditAccessible(ValueEdit* edit)
 {
 }
 
-QLineEdit* ValueEditAccessible::edit() const
+ValueEdit* ValueEditAccessible::edit() const
 {
-    return static_cast<QLineEdit*>(widget());
+    return static_cast<ValueEdit*>(widget());
+}
+
+// Qt sends no event for an object whose interface is not valid.
+bool ValueEditAccessible::isValid() const
+{
+    return QAccessibleWidget::isValid() && !edit()->writingProgramText();
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+ValueEditAccessible::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    related.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
+    return related;
 }
 
 void* ValueEditAccessible::interface_cast(QAccessible::InterfaceType type)

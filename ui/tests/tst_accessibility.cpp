@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -39,6 +40,15 @@ QStringList NamesWithin(QAccessibleInterface* accessible)
     return names;
 }
 
+// A script step: picks the dialog's item with this caption and accepts it with Return.
+ModalScript::Step Choose(const char* caption)
+{
+    return [caption](QWidget& dialog) {
+        QTest::mouseClick(Item(dialog, QString::fromLatin1(caption)), Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    };
+}
+
 // The press opens its dialog from the event loop: wait until the script has seen it through.
 void PressAccessiblyAndWait(QObject* object, const ModalScript& script)
 {
@@ -57,6 +67,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0")); }
     void init() { fixture_.open(); }
     void cleanup() { fixture_.close(); }
 
@@ -66,6 +77,9 @@ private slots:
     void pressActionOpensTheBandsDialog();
     void drawingsAndTheHiddenBandOfferNoPress();
     void dialogsAndWarningsReadTheirOwnTexts();
+    void valueFieldIsNamedByItselfNotByItsLabels();
+    void programWritesOfTheValueSendNoEvents();
+    void aboutBoxIntroducesTheProgram();
 
 private:
     FormsFixture fixture_;
@@ -100,8 +114,11 @@ void TestAccessibility::mainWindowControlsHaveNamesAndRoles_data()
     // Where no description is set, the hint serves.
     QTest::newRow("EditValue") << "EditValue" << QAccessible::EditableText << "Resistor Value"
                                << "Edit resistor value";
-    QTest::newRow("ToleranceDisplay") << "ToleranceDisplay" << QAccessible::StaticText << "5 %"
+    // The figure and the percent sign beside it are read one after the other, as shown.
+    QTest::newRow("ToleranceDisplay") << "ToleranceDisplay" << QAccessible::StaticText << "5"
                                       << "Resistor Tolerance";
+    QTest::newRow("Percent") << "Percent" << QAccessible::StaticText << "%"
+                             << "";
     QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "ohms"
                             << "";
     QTest::newRow("bAbout") << "bAbout" << QAccessible::Button << "About"
@@ -147,7 +164,7 @@ void TestAccessibility::descriptionsFollowTheColours()
     });
     script.run([this] { QTest::mouseClick(fixture_.band("ToleranceBand"), Qt::LeftButton); });
     QCOMPARE(Description(fixture_.band("ToleranceBand")), QStringLiteral("Silver"));
-    QCOMPARE(Name(fixture_.control<QWidget>("ToleranceDisplay")), QStringLiteral("10 %"));
+    QCOMPARE(Name(fixture_.control<QWidget>("ToleranceDisplay")), QStringLiteral("10"));
 }
 
 void TestAccessibility::pressActionOpensTheBandsDialog()
@@ -223,6 +240,58 @@ void TestAccessibility::dialogsAndWarningsReadTheirOwnTexts()
     QCOMPARE(read,
              QStringList({QStringLiteral("2 Red"), QStringLiteral("7 Violet"), QStringLiteral("OK"),
                           QStringLiteral("Cancel"), QStringLiteral("Warning")}));
+}
+
+void TestAccessibility::valueFieldIsNamedByItselfNotByItsLabels()
+{
+    ValueEdit* edit = fixture_.edit();
+    QVERIFY(Accessible(edit)->relations(QAccessible::Label).isEmpty());
+    QCOMPARE(Name(edit), QStringLiteral("Resistor Value"));
+    // The labels still lead to it.
+    for (const char* name : {"ResistorValue", "ResistorTolerance", "ToleranceDisplay", "Label1"}) {
+        QCOMPARE(fixture_.control<QLabel>(name)->buddy(), edit);
+    }
+}
+
+// A screen reader hears of a text the program writes as the focus comes back from the dialog,
+// and of a typed one as it is typed. Qt sends no event for an interface that is not valid.
+void TestAccessibility::programWritesOfTheValueSendNoEvents()
+{
+    ValueEdit* edit = fixture_.edit();
+    QList<bool> validWhileChanging;
+    connect(edit, &QLineEdit::textChanged, edit, [&validWhileChanging, edit] {
+        validWhileChanging.append(Accessible(edit)->isValid());
+    });
+
+    ModalScript script;
+    script.then(Choose("3 Orange"));
+    script.run([this] { QTest::mouseClick(fixture_.band("Band3"), Qt::LeftButton); });
+    QCOMPARE(edit->text(), QStringLiteral("22K"));
+    QCOMPARE(validWhileChanging, QList<bool>({false}));
+    QVERIFY(Accessible(edit)->isValid());
+
+    validWhileChanging.clear();
+    fixture_.typeValue(QStringLiteral("4"));
+    QCOMPARE(validWhileChanging, QList<bool>({true, true}));
+}
+
+// Opening a dialog, Orca reads the loose labels of three words or more, in their order.
+void TestAccessibility::aboutBoxIntroducesTheProgram()
+{
+    TAboutBox& about = fixture_.forms().AboutBox;
+    about.ensureBuilt();
+    QStringList labels;
+    for (const QObject* child : about.children()) {
+        if (const auto* label = qobject_cast<const QLabel*>(child)) {
+            labels.append(Name(const_cast<QLabel*>(label)));
+        }
+    }
+    QCOMPARE(labels, QStringList({QStringLiteral("Bandivo version 0.1.0"),
+                                  QStringLiteral("by Bandivo developers"),
+                                  QStringLiteral("Internet: bandivo@example.org"),
+                                  QStringLiteral("Free software under the MIT licence")}));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("ProductName"))->text(),
+             QStringLiteral("Bandivo"));
 }
 
 QTEST_MAIN(TestAccessibility)

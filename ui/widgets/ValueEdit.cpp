@@ -202,7 +202,9 @@ void ValueEdit::setProgramText(const QString& text)
 {
     userModified_ = false;
     history_.clear();
+    writingProgramText_ = true;
     writeText(text);
+    writingProgramText_ = false;
 }
 
 void ValueEdit::restore(const colourcode::ValueState& state)

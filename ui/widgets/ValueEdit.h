@@ -29,6 +29,8 @@ public:
     void setProgramText(const QString& text);
     // QLineEdit's own setText would let the text past the rules as if the user had typed it.
     void setText(const QString&) = delete;
+    // True only while setProgramText writes.
+    [[nodiscard]] bool writingProgramText() const { return writingProgramText_; }
     [[nodiscard]] bool userModified() const { return userModified_; }
 
     [[nodiscard]] int typingLimit() const { return validator_.limit(); }
@@ -71,5 +73,6 @@ private:
     int settledCursor_ = 0;
     int settledAnchor_ = 0;
     bool userModified_ = false;
+    bool writingProgramText_ = false;
     int textPixelSize_ = 0;
 };
