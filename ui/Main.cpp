@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "About.h"
+#include "Accessibility.h"
 #include "BitmapButton.h"
 #include "Colours.h"
 #include "Fonts.h"
@@ -307,7 +308,11 @@ void TBandivo::setBandColour(colourcode::Band band, colourcode::Colour colour)
 
 void TBandivo::setBand4Visible(bool visible)
 {
+    const bool shown = visible && Band4->isHidden();
     Band4->setVisible(visible);
+    if (shown) {
+        RenewAccessibleObject(*Band4);
+    }
 }
 
 colourcode::Colour TBandivo::toleranceBandColour() const

@@ -10,6 +10,8 @@
   bands follow.
 - The value field is named by itself and labelled by none of the labels beside it; the tolerance
   figure is named by the figure alone, since the percent sign beside it is read too.
+- The fourth band, shown by a switch to five bands, is a new object on the bus, so that a
+  screen reader that read it while hidden reads it afresh.
 
 Usage: accessible_client_test.py BANDIVO
 """
@@ -30,6 +32,13 @@ def check(condition, message):
     print(("PASS: " if condition else "FAIL: ") + message)
     if not condition:
         failures.append(message)
+
+
+def press(accessible):
+    import accessible_client as client  # noqa: E402 -- imported by main once the bus is known
+
+    action, index = client.action_index(accessible, "press")
+    action.doAction(index)
 
 
 def main():
@@ -103,6 +112,21 @@ def main():
         wait_until(lambda: not dialog.getState().contains(pyatspi.STATE_SHOWING), START_TIMEOUT,
                    "the dialog to close")
         check(text.getText(0, -1) == "47K", "Cancel leaves %r" % text.getText(0, -1))
+
+        hidden_band4 = client.descendants(client.find(app, "Resistor"))
+        hidden_band4 = next(child for child in hidden_band4 if child.name == "Band 4")
+        press(client.find(app, "Setup", "push button"))
+        setup = client.find(app, "Setup Resistor Type")
+        five = client.find(setup, "5 Band", "radio button")
+        toggle, toggle_index = client.action_index(five, "toggle")
+        toggle.doAction(toggle_index)
+        wait_until(lambda: five.getState().contains(pyatspi.STATE_CHECKED), START_TIMEOUT,
+                   "5 Band to be selected")
+        press(client.find(setup, "OK", "push button"))
+        band4 = client.find(app, "Band 4", "push button")
+        check(band4.path != hidden_band4.path and band4.description == "Red",
+              "after the switch to five bands Band 4 is %s, described %r, where it was %s" %
+              (band4.path, band4.description, hidden_band4.path))
 
         exit_action, exit_index = client.action_index(client.find(app, "Exit", "push button"),
                                                       "press")

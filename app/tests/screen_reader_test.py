@@ -11,7 +11,8 @@ new value 22K, read once. Then the same dialog is reached with Orca's own keys a
 review to "Band 3" and Orca's left click on it.
 
 Then flat review reads the tolerance with one percent sign, and the About box names the
-program, its version and its authors as it opens. Last, the program is started again on a
+program, its version and its authors as it opens; after a switch to five bands through Setup,
+flat review finds the fourth band and reaches it. Last, the program is started again on a
 German desktop and its value field is named "Widerstandswert".
 
 Usage: screen_reader_test.py BANDIVO
@@ -135,6 +136,43 @@ def review_line(session, speech, step, starting, line):
     return True
 
 
+def review_to_band(session, speech, number):
+    """Flat review on from the top line, word by word, to the number of a band."""
+    for _ in range(12):
+        xdotool(session, "key", "KP_Right")
+        if speech.expect("flat review, next word", r".")[-1].strip() == number:
+            return True
+    print("FAIL: flat review never reached Band %s" % number)
+    return False
+
+
+def hear_the_fourth_band(session, speech):
+    """After a switch to five bands through Setup, flat review, which had seen the fourth band
+    hidden, finds it and reaches it."""
+    xdotool(session, "key", "shift+Tab")
+    speech.expect("Shift+Tab to Setup", r"^Setup push button")
+    xdotool(session, "key", "space")
+    speech.expect("Setup pressed", r"^OK push button")
+    xdotool(session, "key", "Tab", "Tab")
+    speech.expect("Setup, Tab into the group", r"^4 Band")
+    xdotool(session, "key", "Down")
+    speech.expect("Setup, Down", r"^5 Band")
+    xdotool(session, "key", "Return")
+    speech.expect("Setup, Enter", r"^Setup push button")
+    if not review_line(session, speech, "flat review with five bands", "Resistor body",
+                       "Resistor body Band 1 Band 2 Band 3 Band 4 Tolerance Band"):
+        return 1
+    if not review_to_band(session, speech, "4"):
+        return 1
+    # Orca's click lands where the dialog then opens: the focus may start on the item under
+    # the pointer instead of OK.
+    xdotool(session, "key", "KP_Divide")
+    speech.expect("flat review click on Band 4", r"^Colour Selector dialog")
+    xdotool(session, "key", "Escape")
+    speech.expect("Esc", r"^Setup push button")
+    return 0
+
+
 def hear_the_tolerance_and_the_about_box(session, speech, version):
     """Flat review reads the tolerance with one percent sign; the About box names the program,
     its version and its authors as it opens, Esc leaves it open and Enter closes it."""
@@ -233,12 +271,7 @@ def main():
         # to "Band 3", then a left click on it; then Esc leaves the resistor as it was.
         xdotool(session, "key", "Insert+KP_Home")
         speech.expect("flat review, top line", r"Band 1 Band 2 Band 3")
-        for _ in range(12):
-            xdotool(session, "key", "KP_Right")
-            if speech.expect("flat review, next word", r".")[-1].strip() == "3":
-                break
-        else:
-            print("FAIL: flat review never reached Band 3")
+        if not review_to_band(session, speech, "3"):
             return 1
         xdotool(session, "key", "KP_Divide")
         speech.expect("flat review click on Band 3", r"^OK push button", r"^Accept colour change")
@@ -246,6 +279,9 @@ def main():
         speech.expect("Esc", r"^Resistor Value text", r"\b22K\b")
 
         status = hear_the_tolerance_and_the_about_box(session, speech, version_of(bandivo))
+        if status:
+            return status
+        status = hear_the_fourth_band(session, speech)
         if status:
             return status
 

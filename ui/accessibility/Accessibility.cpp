@@ -46,3 +46,18 @@ void InstallAccessibleInterfaces()
     }();
     Q_UNUSED(installed);
 }
+
+void RenewAccessibleObject(QWidget& widget)
+{
+    QAccessibleInterface* remembered = QAccessible::queryAccessibleInterface(&widget);
+    if (remembered == nullptr) {
+        return;
+    }
+    // The clients drop the old object from its parent's children and fetch the children again
+    // when the new one is added.
+    QAccessibleEvent removed(&widget, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&removed);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(remembered));
+    QAccessibleEvent added(&widget, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&added);
+}

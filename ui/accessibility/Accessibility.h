@@ -11,3 +11,14 @@
 // - the value field reads its text whole (ValueEditAccessible).
 // Safe to call repeatedly; Forms calls it before it creates the first window.
 void InstallAccessibleInterfaces();
+
+class QWidget;
+
+// For a widget that has just been shown after starting hidden, such as the fourth band.
+//
+// Qt 6.4 tells AT-SPI clients that such a widget is showing again but not that it is visible,
+// and a client keeps the states it first read: to a screen reader that looked at the window
+// while the widget was hidden (flat review does), it stays invisible, and flat review leaves it
+// out. Here the widget gets a new accessible object, which the clients read afresh, in place of
+// the one they remember.
+void RenewAccessibleObject(QWidget& widget);

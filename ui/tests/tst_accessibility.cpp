@@ -79,6 +79,7 @@ private slots:
     void dialogsAndWarningsReadTheirOwnTexts();
     void valueFieldIsNamedByItselfNotByItsLabels();
     void programWritesOfTheValueSendNoEvents();
+    void fourthBandIsANewObjectWhenShown();
     void aboutBoxIntroducesTheProgram();
 
 private:
@@ -273,6 +274,29 @@ void TestAccessibility::programWritesOfTheValueSendNoEvents()
     validWhileChanging.clear();
     fixture_.typeValue(QStringLiteral("4"));
     QCOMPARE(validWhileChanging, QList<bool>({true, true}));
+}
+
+// A screen reader keeps the states it first read of an object; the band it read while hidden
+// is replaced by a new one.
+void TestAccessibility::fourthBandIsANewObjectWhenShown()
+{
+    Shape* band4 = fixture_.band("Band4");
+    const QAccessible::Id hidden = QAccessible::uniqueId(Accessible(band4));
+    const auto chooseType = [this](const char* item) {
+        ModalScript script;
+        script.then(Choose(item));
+        script.run(
+            [this] { QTest::mouseClick(fixture_.control<QWidget>("bSetup"), Qt::LeftButton); });
+    };
+    chooseType("5 Band");
+    const QAccessible::Id shown = QAccessible::uniqueId(Accessible(band4));
+    QVERIFY(shown != hidden);
+    QVERIFY(!Accessible(band4)->state().invisible);
+    QCOMPARE(Name(band4), QStringLiteral("Band 4"));
+    QCOMPARE(Accessible(band4)->parent()->object(), band4->parentWidget());
+    // Already shown, it stays the object the screen reader knows.
+    chooseType("5 Band");
+    QCOMPARE(QAccessible::uniqueId(Accessible(band4)), shown);
 }
 
 // Opening a dialog, Orca reads the loose labels of three words or more, in their order.
