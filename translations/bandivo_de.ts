@@ -126,6 +126,10 @@
         <source>Cancel</source>
         <translation>Abbruch</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -331,6 +335,18 @@
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>%1; tolerance %2, %3 %</source>
+        <translation>%1; Toleranz %2, %3 %</translation>
+    </message>
+    <message>
+        <source>%1 ohms: %2</source>
+        <translation>%1 Ohm: %2</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, jetzt %2</translation>
     </message>
 </context>
 <context>

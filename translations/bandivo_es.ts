@@ -126,6 +126,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -331,6 +335,18 @@
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>%1; tolerance %2, %3 %</source>
+        <translation>%1; tolerancia %2, %3 %</translation>
+    </message>
+    <message>
+        <source>%1 ohms: %2</source>
+        <translation>%1 ohmios: %2</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, ahora %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "Accessibility.h"
+#include "Announcer.h"
 #include "BitmapButton.h"
 #include "Colours.h"
 #include "Fonts.h"
@@ -143,6 +144,7 @@ TBandivo::TBandivo(QWidget* parent)
                         {408, 60, 81, 34}, tr("Setup resistor type"), this))
     , bAbout(MakeButton(QStringLiteral("bAbout"), tr("&About"), Pictures::aboutPicture(),
                         {408, 16, 81, 34}, tr("Display about box"), this))
+    , announcer_(new Announcer(*this, [this] { return announcement(); }))
 {
     setObjectName(QStringLiteral("Bandivo"));
     setWindowTitle(tr("Bandivo"));
@@ -187,6 +189,8 @@ TBandivo::TBandivo(QWidget* parent)
             for (std::size_t index = 0; index < AllBands.size(); ++index) {
                 setBandColour(AllBands.at(index), bands.at(index));
             }
+            // Undo and Redo are edits of the user's, told as typing is.
+            announcer_->announceAfterPause();
         });
     for (const colourcode::Band band : AllBands) {
         connect(shapeOf(band), &Shape::pressed, this, [this, band] { BandMouseDown(band); });
@@ -231,21 +235,58 @@ void TBandivo::paintEvent(QPaintEvent* event)
 void TBandivo::FormActivate()
 {
     resistor_.FormActivate();
+    // A screen reader reads the window as it first appears; only changes are announced.
+    announcement();
 }
 
 void TBandivo::EditValueChange()
 {
     resistor_.EditValueChange();
+    if (EditValue->userModified()) {
+        announcer_->announceAfterPause();
+    }
+}
+
+QString TBandivo::coloursAndTolerance() const
+{
+    QStringList colours;
+    for (const colourcode::Band band : AllBands) {
+        if (band != colourcode::Band::Band4 || resistor_.bandCount() == 5) {
+            colours.append(DigitColourName(shapeOf(band)->fillColour()));
+        }
+    }
+    return tr("%1; tolerance %2, %3 %")
+        .arg(colours.join(QStringLiteral(", ")), ToleranceColourName(ToleranceBand->fillColour()),
+             ToleranceDisplay->text());
+}
+
+QString TBandivo::announcement()
+{
+    QString colours = coloursAndTolerance();
+    const QString resistor = EditValue->text() + QLatin1Char('\n') + colours;
+    if (resistor == announced_) {
+        return {};
+    }
+    announced_ = resistor;
+    // In the value field the screen reader reads the value itself, as the focus comes back.
+    if (focusWidget() == EditValue) {
+        return colours;
+    }
+    return tr("%1 ohms: %2").arg(EditValue->text(), colours);
 }
 
 void TBandivo::BandMouseDown(colourcode::Band band)
 {
     TColourSelector& dialog = *dialogs_.colours;
     const auto result = ExecAlone(dialog, [&] {
-        dialog.setSelectedIndex(colourcode::ColourToDigit(shapeOf(band)->fillColour()));
+        const colourcode::Colour colour = shapeOf(band)->fillColour();
+        dialog.setSelectedIndex(colourcode::ColourToDigit(colour));
+        dialog.setPurpose(
+            tr("%1, now %2").arg(shapeOf(band)->accessibleName(), DigitColourName(colour)));
     });
     if (result == QDialog::Accepted) {
         resistor_.DigitChoice(band, dialog.selectedIndex());
+        announcer_->announceSoon();
     }
 }
 
@@ -253,10 +294,14 @@ void TBandivo::ToleranceBandMouseDown()
 {
     TToleranceSelector& dialog = *dialogs_.tolerances;
     const auto result = ExecAlone(dialog, [&] {
-        dialog.setSelectedIndex(colourcode::ColourToTolerance(ToleranceBand->fillColour()));
+        const colourcode::Colour colour = ToleranceBand->fillColour();
+        dialog.setSelectedIndex(colourcode::ColourToTolerance(colour));
+        dialog.setPurpose(
+            tr("%1, now %2").arg(ToleranceBand->accessibleName(), ToleranceColourName(colour)));
     });
     if (result == QDialog::Accepted) {
         resistor_.ToleranceChoice(dialog.selectedIndex());
+        announcer_->announceSoon();
     }
 }
 
@@ -267,6 +312,7 @@ void TBandivo::SetupButtonClick()
         ExecAlone(dialog, [&] { dialog.setSelectedIndex(resistor_.bandCount() - 4); });
     if (result) {
         resistor_.TypeChoice(*result == QDialog::Accepted, dialog.selectedIndex());
+        announcer_->announceSoon();
     }
 }
 

@@ -11,12 +11,15 @@
 // The dialogs are created once by the application (see Forms) and reused for every showing;
 // each handler shows its dialog or warning through ExecAlone, so that one modal window at most
 // is open at a time, whatever the accelerators' delayed clicks and screen readers do.
+// After every change the Announcer tells a screen reader the new colours and tolerance, with
+// the value unless the focus is in the value field, where the screen reader reads it itself.
 
 #include "colourcode.h"
 
 #include <QTimer>
 #include <QWidget>
 
+class Announcer;
 class BitmapButton;
 class Panel;
 class QLabel;
@@ -57,6 +60,10 @@ private:
     void EditValueChange();
 
     [[nodiscard]] Shape* shapeOf(colourcode::Band band) const;
+    // The colours of the bands shown and the tolerance, in words.
+    [[nodiscard]] QString coloursAndTolerance() const;
+    // What has changed since the last announcement, or nothing.
+    QString announcement();
 
     // colourcode::ResistorControls
     [[nodiscard]] colourcode::Colour bandColour(colourcode::Band band) const override;
@@ -89,10 +96,12 @@ private:
     BitmapButton* bExit;
     BitmapButton* bSetup;
     BitmapButton* bAbout;
+    Announcer* announcer_;
 
     colourcode::Resistor resistor_{*this};
     Dialogs dialogs_{};
     bool startedUp_ = false;
     bool iconComplete_ = false;
     QTimer iconTimer_;
+    QString announced_;
 };

@@ -10,6 +10,8 @@
   bands follow.
 - The value field is named by itself and labelled by none of the labels beside it; the tolerance
   figure is named by the figure alone, since the percent sign beside it is read too.
+- The colour dialog's OK button, which has the focus as it opens, says which band the dialog is
+  for and the band's present colour.
 - The fourth band, shown by a switch to five bands, is a new object on the bus, so that a
   screen reader that read it while hidden reads it afresh.
 
@@ -91,6 +93,10 @@ def main():
         check(dialog.getRoleName() == "dialog",
               "then the %s Colour Selector opened, %.3f s after the press" %
               (dialog.getRoleName(), opened))
+
+        ok = client.find(dialog, "OK", "push button")
+        check(ok.description == "Band 3, now Orange. Accept colour change",
+              "the colour dialog's OK button is described %r" % ok.description)
 
         band1_action, band1_index = client.action_index(
             client.find(app, "Band 1", "push button"), "press")

@@ -1,19 +1,21 @@
 #!/usr/bin/python3
-"""The typical event of the program, done and heard as a blind user would with Orca.
+"""The program done and heard as a blind user would with Orca.
 
 Starts Debian's Orca without speech on a private desktop (desktop_session.py) with a window
 manager, starts the program with its accessibility on, drives it with real X key events and
 checks what Orca says: the value field named and its value read whole and selected at start-up
 and on Shift+Tab back to it, each control named on Tab and Shift+Tab, the colour dialog
-announced when a band is pressed through its accessible press action (as a screen reader presses
-it), the group entered on the selected "2 Red", Down selecting "3 Orange", and after Enter the
-new value 22K, read once. Then the same dialog is reached with Orca's own keys alone: flat
-review to "Band 3" and Orca's left click on it.
+announced with the band it is for when a band is pressed through its accessible press action
+(as a screen reader presses it), the group entered on the selected "2 Red", Down selecting
+"3 Orange", and after Enter the new value 22K, read once, and the new colours. Then the same
+dialog is reached with Orca's own keys alone: flat review to "Band 3" and Orca's left click on
+it.
 
-Then flat review reads the tolerance with one percent sign, and the About box names the
-program, its version and its authors as it opens; after a switch to five bands through Setup,
-flat review finds the fourth band and reaches it. Last, the program is started again on a
-German desktop and its value field is named "Widerstandswert".
+Then what is said after each change, wherever the focus is: the colours once typing pauses, a
+colour and a tolerance chosen with the focus on About, the switch to five bands through Setup;
+flat review reaching the fourth band once it is shown and reading the tolerance with one
+percent sign; the About box naming the program, its version and its authors. Last, the program
+is started again on a German desktop and its value field is named "Widerstandswert".
 
 Usage: screen_reader_test.py BANDIVO
 """
@@ -91,6 +93,13 @@ class Speech:
         return self.expect(step, *("^%s$" % re.escape(utterance) for utterance in utterances))
 
 
+def expect_dialog(speech, step, purpose, hint):
+    """A selection dialog opening: Orca names its OK button, which has the focus, and says which
+    band the dialog is for and the button's hint. (Orca names the dialog too, unless its focus
+    event overtakes the activation, as it may on a busy machine.)"""
+    return speech.expect_exactly(step, "OK push button.", "%s. %s." % (purpose, hint))
+
+
 def said_once(step, said, pattern):
     """Whether exactly one of a step's utterances matches the pattern; says which if not."""
     matching = [utterance for utterance in said if re.search(pattern, utterance)]
@@ -120,6 +129,21 @@ def press_band_as_screen_reader(session, band):
     return time.monotonic() - started
 
 
+def choose_and_hear(session, speech, step, items, button, announced):
+    """In a dialog just opened: Tab twice into the group, entered on its selected item, Down to
+    the next one and Enter. The focus comes back to the button and the change is announced,
+    once."""
+    entered, chosen = items
+    xdotool(session, "key", "Tab", "Tab")
+    speech.expect(step + ", Tab into the group", "^%s" % re.escape(entered))
+    xdotool(session, "key", "Down")
+    speech.expect(step + ", Down", "^%s" % re.escape(chosen))
+    xdotool(session, "key", "Return")
+    said = speech.expect_exactly(step + ", Enter", "%s push button." % button,
+                                 "notification " + announced)
+    return said_once(step + ", Enter", said, r"^notification")
+
+
 def review_line(session, speech, step, starting, line):
     """Flat review from the top of the window, down to the line that starts so; checks that it
     reads word for word as given."""
@@ -146,19 +170,44 @@ def review_to_band(session, speech, number):
     return False
 
 
-def hear_the_fourth_band(session, speech):
-    """After a switch to five bands through Setup, flat review, which had seen the fourth band
-    hidden, finds it and reaches it."""
+def hear_every_change(session, speech, version):
+    """Each change is told once, in one utterance with the colours and the tolerance, wherever
+    the focus is; flat review finds the fourth band; the About box names the program."""
+    # Typing, the focus in the value field: the colours once typing pauses, not on every key.
+    xdotool(session, "key", "ctrl+a", "4", "7", "k")
+    said = speech.expect_exactly("typing 47K", "notification Yellow, Violet, Orange; tolerance "
+                                 "Gold, 5 %")
+    if not said_once("typing 47K", said, r"^notification"):
+        return 1
+
+    # A colour chosen with the focus on About: the value comes with the colours.
+    xdotool(session, "key", "Tab", "Tab", "Tab")
+    speech.expect("Tab to About", r"^About push button")
+    press_band_as_screen_reader(session, "Band 2")
+    expect_dialog(speech, "Band 2 pressed", "Band 2, now Violet", "Accept colour change")
+    if not choose_and_hear(session, speech, "Band 2", ("7 Violet", "8 Grey"), "About",
+                           "48K ohms: Yellow, Grey, Orange; tolerance Gold, 5 %"):
+        return 1
+
+    # The tolerance, likewise.
+    press_band_as_screen_reader(session, "Tolerance Band")
+    expect_dialog(speech, "tolerance band pressed", "Tolerance Band, now Gold",
+                  "Accept tolerance change")
+    if not choose_and_hear(session, speech, "tolerance band", ("5% Gold", "10% Silver"), "About",
+                           "48K ohms: Yellow, Grey, Orange; tolerance Silver, 10 %"):
+        return 1
+
+    # Five bands through Setup: the fourth band's colour joins the others.
     xdotool(session, "key", "shift+Tab")
     speech.expect("Shift+Tab to Setup", r"^Setup push button")
     xdotool(session, "key", "space")
     speech.expect("Setup pressed", r"^OK push button")
-    xdotool(session, "key", "Tab", "Tab")
-    speech.expect("Setup, Tab into the group", r"^4 Band")
-    xdotool(session, "key", "Down")
-    speech.expect("Setup, Down", r"^5 Band")
-    xdotool(session, "key", "Return")
-    speech.expect("Setup, Enter", r"^Setup push button")
+    if not choose_and_hear(session, speech, "Setup", ("4 Band", "5 Band"), "Setup",
+                           "48300 ohms: Yellow, Grey, Orange, Red; tolerance Silver, 10 %"):
+        return 1
+
+    # Flat review, which had seen the fourth band hidden, now finds it and reaches it, and reads
+    # the tolerance with one percent sign.
     if not review_line(session, speech, "flat review with five bands", "Resistor body",
                        "Resistor body Band 1 Band 2 Band 3 Band 4 Tolerance Band"):
         return 1
@@ -170,16 +219,13 @@ def hear_the_fourth_band(session, speech):
     speech.expect("flat review click on Band 4", r"^Colour Selector dialog")
     xdotool(session, "key", "Escape")
     speech.expect("Esc", r"^Setup push button")
-    return 0
-
-
-def hear_the_tolerance_and_the_about_box(session, speech, version):
-    """Flat review reads the tolerance with one percent sign; the About box names the program,
-    its version and its authors as it opens, Esc leaves it open and Enter closes it."""
     if not review_line(session, speech, "flat review of the tolerance", "Resistor Value",
-                       "Resistor Value 22K ohms Resistor Tolerance 5 % Exit"):
+                       "Resistor Value 48300 ohms Resistor Tolerance 10 % Exit"):
         return 1
-    xdotool(session, "key", "Tab", "Tab", "Tab")
+
+    # The About box names the program, its version and its authors as it opens; Esc leaves it
+    # open and Enter closes it.
+    xdotool(session, "key", "Tab")
     speech.expect("Tab to About", r"^About push button")
     xdotool(session, "key", "space")
     speech.expect_exactly("About pressed", "About dialog Bandivo version %s by Bandivo developers "
@@ -245,9 +291,7 @@ def main():
         if took >= 1:
             print("FAIL: the press action took %.3f s" % took)
             return 1
-        # Orca names the dialog first, unless its focus event overtakes the activation (as
-        # it may on a busy machine): the button's hint is then what says which dialog it is.
-        speech.expect("Band 3 pressed", r"^OK push button", r"^Accept colour change")
+        expect_dialog(speech, "Band 3 pressed", "Band 3, now Red", "Accept colour change")
         xdotool(session, "key", "Tab")
         speech.expect("Tab to Cancel", r"^Cancel push button")
         xdotool(session, "key", "Tab")
@@ -261,9 +305,10 @@ def main():
             print("FAIL: Down moved the focus without the selection")
             return 1
         xdotool(session, "key", "Return")
-        # Orca's review starts where its focus is: wait until it is back on the value field,
-        # which it reads with the new value, once.
-        said = speech.expect_exactly("Enter", "Resistor Value text.", "22K.", "Edit resistor value.")
+        # Orca's review starts where its focus is: wait until it is back on the value field.
+        # The focus coming back reads the value, and only the colours follow.
+        said = speech.expect_exactly("Enter", "Resistor Value text.", "22K.",
+                                     "notification Red, Red, Orange; tolerance Gold, 5 %")
         if not said_once("Enter", said, r"\b22K\b"):
             return 1
 
@@ -274,14 +319,12 @@ def main():
         if not review_to_band(session, speech, "3"):
             return 1
         xdotool(session, "key", "KP_Divide")
-        speech.expect("flat review click on Band 3", r"^OK push button", r"^Accept colour change")
+        expect_dialog(speech, "flat review click on Band 3", "Band 3, now Orange",
+                      "Accept colour change")
         xdotool(session, "key", "Escape")
         speech.expect("Esc", r"^Resistor Value text", r"\b22K\b")
 
-        status = hear_the_tolerance_and_the_about_box(session, speech, version_of(bandivo))
-        if status:
-            return status
-        status = hear_the_fourth_band(session, speech)
+        status = hear_every_change(session, speech, version_of(bandivo))
         if status:
             return status
 

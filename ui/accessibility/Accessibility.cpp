@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "Announcer.h"
+#include "AnnouncerAccessible.h"
 #include "Panel.h"
 #include "Shape.h"
 #include "ShapeAccessible.h"
@@ -24,6 +26,10 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
     } else if (className == QLatin1String("ValueEdit")) {
         if (auto* edit = qobject_cast<ValueEdit*>(object)) {
             return new ValueEditAccessible(edit);
+        }
+    } else if (className == QLatin1String("Announcer")) {
+        if (auto* announcer = qobject_cast<Announcer*>(object)) {
+            return new AnnouncerAccessible(announcer);
         }
     } else if (className == QLatin1String("QWidget")) {
         // Reached only by classes that no more derived name matched: dialogs, message boxes

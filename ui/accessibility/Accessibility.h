@@ -8,7 +8,8 @@
 //   because that "window" is never active;
 // - a top-level window built on a plain QWidget is a frame, as a main window is, rather
 //   than a filler;
-// - the value field reads its text whole (ValueEditAccessible).
+// - the value field reads its text whole (ValueEditAccessible);
+// - an Announcer is a notification (AnnouncerAccessible).
 // Safe to call repeatedly; Forms calls it before it creates the first window.
 void InstallAccessibleInterfaces();
 

@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "FormsFixture.h"
 #include "ModalScript.h"
 
@@ -49,6 +50,14 @@ ModalScript::Step Choose(const char* caption)
     };
 }
 
+// What the main window last announced to screen readers, read through its accessible object.
+QString Announced(const TBandivo& window)
+{
+    QAccessibleInterface* announcer = Accessible(window.findChild<Announcer*>());
+    return announcer->role() == QAccessible::Notification ? announcer->text(QAccessible::Name)
+                                                          : QStringLiteral("(not a notification)");
+}
+
 // The press opens its dialog from the event loop: wait until the script has seen it through.
 void PressAccessiblyAndWait(QObject* object, const ModalScript& script)
 {
@@ -79,6 +88,10 @@ private slots:
     void dialogsAndWarningsReadTheirOwnTexts();
     void valueFieldIsNamedByItselfNotByItsLabels();
     void programWritesOfTheValueSendNoEvents();
+    void dialogsSayWhichBandTheyAreFor_data();
+    void dialogsSayWhichBandTheyAreFor();
+    void everyChangeIsAnnounced_data();
+    void everyChangeIsAnnounced();
     void fourthBandIsANewObjectWhenShown();
     void aboutBoxIntroducesTheProgram();
 
@@ -274,6 +287,112 @@ void TestAccessibility::programWritesOfTheValueSendNoEvents()
     validWhileChanging.clear();
     fixture_.typeValue(QStringLiteral("4"));
     QCOMPARE(validWhileChanging, QList<bool>({true, true}));
+}
+
+void TestAccessibility::dialogsSayWhichBandTheyAreFor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("Band 3, red") << ""
+                                 << "Band3"
+                                 << "Band 3, now Red. Accept colour change";
+    QTest::newRow("Band 1 after typing 47K") << "47K"
+                                             << "Band1"
+                                             << "Band 1, now Yellow. Accept colour change";
+    QTest::newRow("tolerance band") << ""
+                                    << "ToleranceBand"
+                                    << "Tolerance Band, now Gold. Accept tolerance change";
+}
+
+void TestAccessibility::dialogsSayWhichBandTheyAreFor()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, band);
+    QFETCH(QString, description);
+
+    if (!typed.isEmpty()) {
+        fixture_.typeValue(typed);
+    }
+    QString read;
+    ModalScript script;
+    script.then([&read](QWidget& dialog) {
+        read = Description(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    script.run([&] { PressAccessiblyAndWait(fixture_.band(band.toLatin1().constData()), script); });
+    QCOMPARE(script.handled(), 1);
+    QCOMPARE(read, description);
+}
+
+namespace {
+
+enum class Change { Typed47K, Band3Orange, Band3Violet, ToleranceSilver, FiveBands };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void TestAccessibility::everyChangeIsAnnounced_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("focus");
+    // The dialogs and warnings the change goes through.
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<QString>("announced");
+
+    // In the value field the screen reader reads the value itself.
+    QTest::newRow("typed, in the field")
+        << Change::Typed47K << "EditValue" << 0 << "Yellow, Violet, Orange; tolerance Gold, 5 %";
+    QTest::newRow("colour, in the field")
+        << Change::Band3Orange << "EditValue" << 1 << "Red, Red, Orange; tolerance Gold, 5 %";
+    QTest::newRow("colour, on About") << Change::Band3Orange << "bAbout" << 1
+                                      << "22K ohms: Red, Red, Orange; tolerance Gold, 5 %";
+    QTest::newRow("tolerance, on About") << Change::ToleranceSilver << "bAbout" << 1
+                                         << "2200 ohms: Red, Red, Red; tolerance Silver, 10 %";
+    QTest::newRow("five bands, on Setup") << Change::FiveBands << "bSetup" << 1
+                                          << "22200 ohms: Red, Red, Red, Red; tolerance Gold, 5 %";
+    // A refused colour changes nothing, and nothing is announced.
+    QTest::newRow("refused colour") << Change::Band3Violet << "EditValue" << 2 << "";
+}
+
+void TestAccessibility::everyChangeIsAnnounced()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, focus);
+    QFETCH(int, windows);
+    QFETCH(QString, announced);
+
+    fixture_.control<QWidget>(focus.toLatin1().constData())->setFocus();
+    ModalScript script;
+    switch (change) {
+    case Change::Typed47K:
+        fixture_.typeValue(QStringLiteral("47K"));
+        QCOMPARE(Announced(fixture_.window()), QString());
+        break;
+    case Change::Band3Orange:
+    case Change::Band3Violet:
+        script.then(Choose(change == Change::Band3Orange ? "3 Orange" : "7 Violet"))
+            .then([](QWidget& warning) { QTest::keyClick(&warning, Qt::Key_Return); });
+        script.run([this] { QTest::mouseClick(fixture_.band("Band3"), Qt::LeftButton); });
+        break;
+    case Change::ToleranceSilver:
+        script.then(Choose("10% Silver"));
+        script.run([this] { QTest::mouseClick(fixture_.band("ToleranceBand"), Qt::LeftButton); });
+        break;
+    case Change::FiveBands:
+        script.then(Choose("5 Band"));
+        script.run(
+            [this] { QTest::mouseClick(fixture_.control<QWidget>("bSetup"), Qt::LeftButton); });
+        break;
+    }
+    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(script.handled(), windows);
+    // Typing is announced once it pauses, a choice once the window is active again.
+    const Announcer* announcer = fixture_.window().findChild<Announcer*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!announcer->pending(), 5000);
+    QCOMPARE(Announced(fixture_.window()), announced);
 }
 
 // A screen reader keeps the states it first read of an object; the band it read while hidden

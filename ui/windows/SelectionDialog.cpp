@@ -18,6 +18,12 @@ RadioGroup* SelectionDialog::radioGroup()
     return group_;
 }
 
+void SelectionDialog::setPurpose(const QString& purpose)
+{
+    ensureBuilt();
+    OKBtn->setAccessibleDescription(tr("%1. %2").arg(purpose, layout_.okHint));
+}
+
 void SelectionDialog::buildControls()
 {
     const SelectionLayout& layout = layout_;

@@ -41,6 +41,10 @@ public:
         return group_ != nullptr ? group_->selectedIndex() : -1;
     }
     void setSelectedIndex(int index) { radioGroup()->setSelectedIndex(index); }
+    // What the dialog is for this time ("Band 3, now Red"). A screen reader hears it with the
+    // OK button, which has the focus as the dialog opens, before the button's hint; the screen
+    // shows neither.
+    void setPurpose(const QString& purpose);
 
 protected:
     SelectionDialog(const QString& name, SelectionLayout layout, QWidget* parent);
