@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
+#include "Terminal.h"
 #include "Translations.h"
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 #include <QCommandLineParser>
@@ -55,21 +55,6 @@ constexpr std::array<QtOption, 16> QtOptions = {{
     {"session", QT_TRANSLATE_NOOP("CommandLine", "id"),
      QT_TRANSLATE_NOOP("CommandLine", "Restores the desktop session.")},
 }};
-
-QStringList ArgumentsOf(int argc, char** argv)
-{
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int index = 0; index < argc; ++index) {
-        arguments.append(QString::fromLocal8Bit(argv[index]));
-    }
-    return arguments;
-}
-
-void Print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
 
 // The parser and the options the program answers itself; the texts are translated when it is
 // built, so build it after the catalogues are installed.
@@ -143,7 +128,7 @@ std::optional<int> CommandLine::answerOnTerminal(int argc, char** argv)
     if (argc <= 1) {
         return std::nullopt;
     }
-    const QStringList arguments = ArgumentsOf(argc, argv);
+    const QStringList arguments = Terminal::arguments(argc, argv);
     bool helpAll = false;
     {
         Parser untranslated(false);
@@ -160,15 +145,18 @@ std::optional<int> CommandLine::answerOnTerminal(int argc, char** argv)
     Parser parser(helpAll);
     if (!parser.parse(arguments)) {
         const QString program = QFileInfo(arguments.first()).fileName();
-        Print(stderr, QStringLiteral("%1: %2\n").arg(program, parser.error()));
-        Print(stderr, tr("Try '%1 --help' for more information.").arg(program) + u'\n');
+        // One message, so that where it is shown in a box, it is one box.
+        Terminal::show(Terminal::Stream::Error,
+                       QStringLiteral("%1: %2\n").arg(program, parser.error()) +
+                           tr("Try '%1 --help' for more information.").arg(program) + u'\n');
         return EXIT_FAILURE;
     }
     if (parser.wantsVersionOnly()) {
-        Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
+        Terminal::show(Terminal::Stream::Output,
+                       QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                     QCoreApplication::applicationVersion()));
     } else {
-        Print(stdout, parser.helpText());
+        Terminal::show(Terminal::Stream::Output, parser.helpText());
     }
     return EXIT_SUCCESS;
 }

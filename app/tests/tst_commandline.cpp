@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -63,7 +64,9 @@ void TestCommandLine::answersOnTheTerminal_data()
     QTest::addColumn<QString>("err");
 
     const QString version = QStringLiteral("Bandivo " BANDIVO_VERSION "\n");
-    const QString tryHelp = QStringLiteral("Try 'bandivo --help' for more information.\n");
+    // The program names itself as it was started: "bandivo", or "bandivo.exe" on Windows.
+    const QString program = QFileInfo(QStringLiteral(BANDIVO_EXECUTABLE)).fileName();
+    const QString tryHelp = QStringLiteral("Try '%1 --help' for more information.\n").arg(program);
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << "C" << 0 << version
                                << QString();
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << "C" << 0 << version << QString();
@@ -75,40 +78,53 @@ void TestCommandLine::answersOnTheTerminal_data()
         << QStringList{QStringLiteral("--version")} << "de_DE.UTF-8" << 0 << version << QString();
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("--bogus")} << "C" << 1 << QString()
-        << QStringLiteral("bandivo: Unknown option 'bogus'.\n") + tryHelp;
+        << program + QStringLiteral(": Unknown option 'bogus'.\n") + tryHelp;
     QTest::newRow("unknown option beside --version")
         << QStringList{QStringLiteral("--version"), QStringLiteral("-x")} << "C" << 1 << QString()
-        << QStringLiteral("bandivo: Unknown option 'x'.\n") + tryHelp;
+        << program + QStringLiteral(": Unknown option 'x'.\n") + tryHelp;
     QTest::newRow("argument") << QStringList{QStringLiteral("47K")} << "C" << 1 << QString()
-                              << QStringLiteral("bandivo: Unexpected argument '47K'.\n") + tryHelp;
+                              << program + QStringLiteral(": Unexpected argument '47K'.\n") +
+                                     tryHelp;
+    // Read and answered whole, whatever the system's code page.
+    QTest::newRow("argument beyond ASCII")
+        << QStringList{QStringLiteral("47\u00A0k\u03A9")} << "C" << 1 << QString()
+        << program + QStringLiteral(": Unexpected argument '47\u00A0k\u03A9'.\n") + tryHelp;
     QTest::newRow("Qt's option without its value")
         << QStringList{QStringLiteral("-platform")} << "C" << 1 << QString()
-        << QStringLiteral("bandivo: Missing value after '-platform'.\n") + tryHelp;
+        << program + QStringLiteral(": Missing value after '-platform'.\n") + tryHelp;
     QTest::newRow("unknown option, German")
         << QStringList{QStringLiteral("--bogus")} << "de_DE.UTF-8" << 1 << QString()
-        << QStringLiteral("bandivo: Unbekannte Option 'bogus'.\n"
-                          "\u201Ebandivo --help\u201C zeigt weitere Informationen.\n");
+        << QStringLiteral("%1: Unbekannte Option 'bogus'.\n"
+                          "\u201E%1 --help\u201C zeigt weitere Informationen.\n")
+               .arg(program);
+    // gettext's variables; Windows has one display language instead, which the locale of the
+    // other rows sets under Wine.
+#if !defined(Q_OS_WIN)
     // As with gettext, LANGUAGE counts only when the locale is not C.
     QTest::newRow("unknown option, C locale with LANGUAGE=de")
         << QStringList{QStringLiteral("--bogus")} << "C LANGUAGE=de" << 1 << QString()
-        << QStringLiteral("bandivo: Unknown option 'bogus'.\n") + tryHelp;
+        << program + QStringLiteral(": Unknown option 'bogus'.\n") + tryHelp;
     QTest::newRow("unknown option, German LANG with LC_MESSAGES=C")
         << QStringList{QStringLiteral("--bogus")} << "de_DE.UTF-8 LC_MESSAGES=C" << 1 << QString()
-        << QStringLiteral("bandivo: Unknown option 'bogus'.\n") + tryHelp;
+        << program + QStringLiteral(": Unknown option 'bogus'.\n") + tryHelp;
     QTest::newRow("unknown option, LANGUAGE=fr:de before an English LANG")
         << QStringList{QStringLiteral("--bogus")} << "en_GB.UTF-8 LANGUAGE=fr:de" << 1 << QString()
-        << QStringLiteral("bandivo: Option inconnue \"bogus\".\n"
-                          "Essayez \u00AB\u00A0bandivo --help\u00A0\u00BB pour plus "
-                          "d\u2019informations.\n");
+        << QStringLiteral("%1: Option inconnue \"bogus\".\n"
+                          "Essayez \u00AB\u00A0%1 --help\u00A0\u00BB pour plus "
+                          "d\u2019informations.\n")
+               .arg(program);
+#endif
     QTest::newRow("unknown option, French")
         << QStringList{QStringLiteral("--bogus")} << "fr_FR.UTF-8" << 1 << QString()
-        << QStringLiteral("bandivo: Option inconnue \"bogus\".\n"
-                          "Essayez \u00AB\u00A0bandivo --help\u00A0\u00BB pour plus "
-                          "d\u2019informations.\n");
+        << QStringLiteral("%1: Option inconnue \"bogus\".\n"
+                          "Essayez \u00AB\u00A0%1 --help\u00A0\u00BB pour plus "
+                          "d\u2019informations.\n")
+               .arg(program);
     QTest::newRow("argument, Spanish")
         << QStringList{QStringLiteral("47K")} << "es_ES.UTF-8" << 1 << QString()
-        << QStringLiteral("bandivo: Argumento inesperado \u00AB47K\u00BB.\n"
-                          "Pruebe \u00ABbandivo --help\u00BB para m\u00E1s informaci\u00F3n.\n");
+        << QStringLiteral("%1: Argumento inesperado \u00AB47K\u00BB.\n"
+                          "Pruebe \u00AB%1 --help\u00BB para m\u00E1s informaci\u00F3n.\n")
+               .arg(program);
 }
 
 void TestCommandLine::answersOnTheTerminal()
