@@ -195,6 +195,9 @@ void TestTranslations::cleanup()
 void TestTranslations::everySourceTextHasAFinishedTranslation()
 {
     QFETCH(QString, language);
+    if (QStringLiteral(BANDIVO_LUPDATE).isEmpty()) {
+        QSKIP("lupdate runs where the program is built: the build for that system checks this");
+    }
 
     // lupdate, run over today's sources into a copy of the catalogue, marks every text new to
     // the sources unfinished and every text gone from them vanished.

@@ -55,11 +55,17 @@ private:
 
 void TestStyles::initTestCase()
 {
-    // The test command installs Debian's adwaita-qt6: the style Debian gives Qt programs on
-    // GNOME, with metrics far roomier than the layout was drawn for.
+    // The styles the test command makes sure of: on Linux Debian's adwaita-qt6, the style Debian
+    // gives Qt programs on GNOME, with metrics far roomier than the layout was drawn for; on
+    // Windows the desktop's own.
     const QStringList keys = QStyleFactory::keys();
-    QVERIFY2(keys.contains(QStringLiteral("Adwaita")), qPrintable(keys.join(u' ')));
-    QVERIFY2(keys.contains(QStringLiteral("Adwaita-Dark")), qPrintable(keys.join(u' ')));
+    const QStringList expected =
+        qEnvironmentVariable("BANDIVO_EXPECT_STYLES").split(u' ', Qt::SkipEmptyParts);
+    QVERIFY2(!expected.isEmpty(), "BANDIVO_EXPECT_STYLES names no style");
+    for (const QString& style : expected) {
+        QVERIFY2(keys.contains(style),
+                 qPrintable(style + QStringLiteral(" in ") + keys.join(u' ')));
+    }
 }
 
 void TestStyles::cleanup()

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The packages as a Windows user meets them, under Wine on the display of the environment (see
+# scripts/windows/wine.sh). The zip, unpacked into a folder of another name: the program starts,
+# a click on Band 3 opens the colour dialog, and Exit ends it. The installer, for the current
+# user and then for everyone: a silent install puts the program, its Start menu entry and its
+# entry under Apps in place, the installed program starts, and the silent uninstall takes away
+# every file the install added.
+# Usage: package_test.sh ZIP SETUP
+set -euo pipefail
+zip=$(realpath "$1")
+setup=$(realpath "$2")
+BANDIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=../../scripts/windows/wine.sh
+source "$BANDIVO_ROOT/scripts/windows/wine.sh"
+wine=$bandivo_wine
+# The packages must bring every DLL they load: none is found through the tests' path.
+unset WINEPATH QT_QPA_FONTDIR
+
+# A Windows made for this run, with nothing else installed.
+scratch=""
+bandivo_private_folder scratch
+bandivo_start_wine_prefix "$scratch/wine"
+drive=$WINEPREFIX/drive_c
+user_folder=$drive/users/$(id -un)
+passed=0
+failed=0
+
+check() {
+    if "${@:2}"; then
+        echo "PASS: $1"
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $1"
+        failed=$((failed + 1))
+    fi
+}
+
+# Prints the id of the window with exactly this title once it is mapped, or fails after so many
+# fifths of a second (100 unless given).
+# Usage: wait_for_window TITLE [TRIES]
+wait_for_window() {
+    local id
+    for _ in $(seq "${2:-100}"); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+wait_for_no_window() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Waits up to 20 s for the process to end; true when it ended with exit code 0.
+ended_well() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            return
+        fi
+        sleep 0.2
+    done
+    kill "$1"
+    return 1
+}
+
+# Starts the program, clicks Band 3 and expects the colour dialog, leaves it with Escape, then
+# clicks Exit and expects the program to end well. Prints how long the window took to appear.
+# Usage: start_and_click WHAT PROGRAM
+start_and_click() {
+    local what=$1 started program window dialog=""
+    started=$(date +%s%N)
+    "$wine" "$2" &
+    program=$!
+    if ! window=$(wait_for_window Bandivo); then
+        check "$what: the main window appears" false
+        kill "$program"
+        return
+    fi
+    echo "$what: the window appeared after $((($(date +%s%N) - started) / 1000000)) ms"
+    check "$what: the main window appears" true
+    # Band 3 and Exit, in the window's own coordinates. A window just mapped may not take a
+    # click yet: it is given again, three times at most.
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$window" 187 52 click 1
+        dialog=$(wait_for_window 'Colour Selector' 25) && break
+    done
+    if [ -n "$dialog" ]; then
+        check "$what: Band 3 opens the colour dialog" true
+        xdotool key Escape
+        check "$what: Escape closes the colour dialog" wait_for_no_window 'Colour Selector'
+    else
+        check "$what: Band 3 opens the colour dialog" false
+    fi
+    xdotool mousemove --window "$window" 447 119 click 1
+    check "$what: Exit ends the program well" ended_well "$program"
+}
+
+# Every file on drive C: outside the temporary folders, where the uninstaller runs from a copy.
+files_on_drive() {
+    (cd "$drive" && find . -type f -not -path '*/Temp/*' | LC_ALL=C sort)
+}
+
+unpacked="$scratch/Any folder"
+mkdir -p "$unpacked"
+(cd "$unpacked" && cmake -E tar xf "$zip")
+start_and_click "zip" "$(find "$unpacked" -name bandivo.exe)"
+
+# Usage: install_and_uninstall MODE FOLDER MENU KEY - the install mode, where the program and
+# its Start menu entry are to go, and the registry root of its entry under Apps.
+install_and_uninstall() {
+    local mode=$1 folder=$2 menu=$3 key="$4\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Bandivo"
+    local before after quiet
+    before=$(files_on_drive)
+    "$wine" "$setup" /S "/$mode"
+    check "$mode: the program is installed" test -e "$folder/bandivo.exe"
+    check "$mode: the Start menu entry is there" test -e "$menu/Bandivo.lnk"
+    check "$mode: the entry under Apps names the program" \
+        bash -c "'$wine' reg query '$key' /v DisplayName | grep -q 'Bandivo'"
+    start_and_click "$mode" "$folder/bandivo.exe"
+    quiet=$("$wine" reg query "$key" /v QuietUninstallString | sed -n 's/.*REG_SZ *//p' | tr -d '\r')
+    check "$mode: the entry under Apps uninstalls silently" test -n "$quiet"
+    # The uninstaller runs from a copy of itself and returns at once: wait for its work.
+    eval "'$wine' $quiet" || true
+    for _ in $(seq 150); do
+        [ -e "$folder" ] || break
+        sleep 0.2
+    done
+    after=$(files_on_drive)
+    check "$mode: the uninstall removes the folder" test ! -e "$folder"
+    check "$mode: the uninstall leaves no file of the install" test "$before" = "$after"
+    if [ "$before" != "$after" ]; then
+        diff <(echo "$before") <(echo "$after") || true
+    fi
+    check "$mode: the entry under Apps is gone" \
+        bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
+}
+
+install_and_uninstall CurrentUser "$user_folder/AppData/Local/Programs/Bandivo" \
+    "$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" HKCU
+install_and_uninstall AllUsers "$drive/Program Files/Bandivo" \
+    "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs" HKLM
+
+echo "packages: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds Bandivo for 64-bit Windows with Debian's MinGW-w64, tests it under Wine and packs it:
+# build-windows/Bandivo-VERSION-win64.zip, which runs from any folder, and
+# build-windows/Bandivo-VERSION-win64-setup.exe, the installer. The first run also builds Qt
+# for Windows from Debian's source, which later runs reuse (see windows/qt.sh).
+# Usage: windows.sh [CTEST ARGUMENT...]
+# Environment: BANDIVO_CMAKE_ARGS (extra configure arguments), BANDIVO_WINDOWS_TESTS=0 (builds
+# and packs without testing).
+set -euo pipefail
+BANDIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+folder=$BANDIVO_ROOT/build-windows
+build=$folder/build
+
+# shellcheck source=packages.sh
+source "$BANDIVO_ROOT/scripts/packages.sh"
+packages=(
+    # The cross compilers, and the build machine's Qt, whose tools (moc, uic, rcc, lrelease)
+    # the Windows build runs and which renders the icon.
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix g++ cmake ninja-build pkg-config
+    libx11-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev
+    googletest icoutils nsis
+    # The tests under Wine.
+    wine64 xvfb xauth dbus-daemon openbox xdotool fonts-liberation2
+)
+bandivo_install_missing "${packages[@]}"
+
+# shellcheck source=windows/qt.sh
+source "$BANDIVO_ROOT/scripts/windows/qt.sh"
+bandivo_windows_qt
+qt=$bandivo_windows_qt
+
+# GoogleTest for Windows, from Debian's source of it.
+googletest=$folder/googletest
+if [ ! -e "$googletest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    cmake -S /usr/src/googletest -B "$folder/googletest-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$BANDIVO_ROOT/packaging/windows/mingw-w64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$googletest"
+    cmake --build "$folder/googletest-build"
+    cmake --install "$folder/googletest-build"
+    rm -rf "$folder/googletest-build"
+fi
+
+# The tests run under Wine; GoogleTest's are listed when they run, not when they are built.
+# shellcheck disable=SC2086 # the extra arguments are meant to split
+cmake -S "$BANDIVO_ROOT" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DGTest_DIR="$googletest/lib/cmake/GTest" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$BANDIVO_ROOT/scripts/windows/run_under_wine.sh" \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+    ${BANDIVO_CMAKE_ARGS:-}
+cmake --build "$build"
+
+"$BANDIVO_ROOT/packaging/windows/package.sh" "$build" "$qt" "$folder"
+[ "${BANDIVO_WINDOWS_TESTS:-1}" = 1 ] || exit 0
+
+# shellcheck source=windows/wine.sh
+source "$BANDIVO_ROOT/scripts/windows/wine.sh"
+# As with the Linux tests: nothing of the desktop they are started from, and every temporary
+# file, Wine's among them, in a folder of the run's own.
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+bandivo_private_folder XDG_RUNTIME_DIR
+bandivo_private_folder TMPDIR
+export XDG_RUNTIME_DIR TMPDIR
+bandivo_start_wine_desktop
+bandivo_start_wine_prefix "$folder/wine"
+bandivo_wine_test_path "$qt"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@" || status=1
+"$BANDIVO_ROOT/packaging/windows/package_test.sh" "$folder/Bandivo-$version-win64.zip" \
+    "$folder/Bandivo-$version-win64-setup.exe" || status=1
+exit "$status"
