@@ -17,7 +17,8 @@ packages=(
     # The cross compilers, and the build machine's Qt, whose tools (moc, uic, rcc, lrelease)
     # the Windows build runs and which renders the icon.
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix g++ cmake ninja-build pkg-config
-    libx11-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev
+    libx11-dev qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    dpkg-dev
     googletest icoutils nsis
     # The tests under Wine.
     wine64 xvfb xauth dbus-daemon openbox xdotool fonts-liberation2
@@ -44,7 +45,6 @@ fi
 # shellcheck disable=SC2086 # the extra arguments are meant to split
 cmake -S "$BANDIVO_ROOT" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
     -DGTest_DIR="$googletest/lib/cmake/GTest" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$BANDIVO_ROOT/scripts/windows/run_under_wine.sh" \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
