@@ -72,11 +72,12 @@ ended_well() {
     return 1
 }
 
-# Starts the program, clicks Band 3 and expects the colour dialog, leaves it with Escape, then
-# clicks Exit and expects the program to end well. Prints how long the window took to appear.
-# Usage: start_and_click WHAT PROGRAM
+# Starts the program and expects its window at its size times SCALE, clicks Band 3 and expects
+# the colour dialog by its TITLE, leaves it with Escape, then clicks Exit and expects the program
+# to end well. Prints how long the window took to appear.
+# Usage: start_and_click WHAT PROGRAM SCALE TITLE
 start_and_click() {
-    local what=$1 started program window dialog=""
+    local what=$1 scale=$3 title=$4 started program window geometry dialog=""
     started=$(date +%s%N)
     "$wine" "$2" &
     program=$!
@@ -87,20 +88,23 @@ start_and_click() {
     fi
     echo "$what: the window appeared after $((($(date +%s%N) - started) / 1000000)) ms"
     check "$what: the main window appears" true
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+    check "$what: the main window is $((495 * scale)) x $((154 * scale)) pixels ($geometry)" \
+        test "$geometry" = "$((495 * scale))x$((154 * scale))"
     # Band 3 and Exit, in the window's own coordinates. A window just mapped may not take a
     # click yet: it is given again, three times at most.
     for _ in 1 2 3; do
-        xdotool mousemove --window "$window" 187 52 click 1
-        dialog=$(wait_for_window 'Colour Selector' 25) && break
+        xdotool mousemove --window "$window" $((187 * scale)) $((52 * scale)) click 1
+        dialog=$(wait_for_window "$title" 25) && break
     done
     if [ -n "$dialog" ]; then
-        check "$what: Band 3 opens the colour dialog" true
+        check "$what: Band 3 opens the colour dialog, \"$title\"" true
         xdotool key Escape
-        check "$what: Escape closes the colour dialog" wait_for_no_window 'Colour Selector'
+        check "$what: Escape closes the colour dialog" wait_for_no_window "$title"
     else
-        check "$what: Band 3 opens the colour dialog" false
+        check "$what: Band 3 opens the colour dialog, \"$title\"" false
     fi
-    xdotool mousemove --window "$window" 447 119 click 1
+    xdotool mousemove --window "$window" $((447 * scale)) $((119 * scale)) click 1
     check "$what: Exit ends the program well" ended_well "$program"
 }
 
@@ -112,7 +116,37 @@ files_on_drive() {
 unpacked="$scratch/Any folder"
 mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
-start_and_click "zip" "$(find "$unpacked" -name bandivo.exe)"
+program=$(find "$unpacked" -name bandivo.exe)
+
+# What Explorer shows of the program: its icon at every size Windows asks for, and its version.
+wrestool -x --type=group_icon "$program" >"$scratch/bandivo.ico"
+check "the program's icon has 16, 32, 48 and 256 pixels" \
+    test "$(icotool -l "$scratch/bandivo.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | xargs)" = "16 32 48 256"
+version=$(basename "$zip" | sed 's/^Bandivo-\(.*\)-win64.zip$/\1/')
+check "the program's version information says $version" \
+    bash -c "wrestool -x --raw --type=version '$program' | iconv -f UTF-16LE -t UTF-8 | tr -d '\\0' | grep -qF 'ProductVersion$version'"
+
+start_and_click "zip" "$program" 1 'Colour Selector'
+# Under Wine the locale sets the Windows display language.
+LANG=de_DE.UTF-8 start_and_click "zip, German display language" "$program" 1 Farbauswahl
+# Windows' scale of 200 %: the program scales its windows and drawings with it.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
+start_and_click "zip at 200 %" "$program" 2 'Colour Selector'
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
+
+# Started with no console and no output to write to, as from a shortcut, the program shows
+# --version in a message box, which Enter closes.
+"$wine" "$program" --version >&- 2>&- &
+answer=$!
+if box=$(wait_for_window Bandivo); then
+    geometry=$(xdotool getwindowgeometry "$box" | sed -n 's/^ *Geometry: //p')
+    check "--version without a console opens a box, not the main window ($geometry)" \
+        test "$geometry" != 495x154
+    xdotool key Return
+else
+    check "--version without a console opens a box" false
+fi
+check "--version without a console ends well" ended_well "$answer"
 
 # Usage: install_and_uninstall MODE FOLDER MENU KEY - the install mode, where the program and
 # its Start menu entry are to go, and the registry root of its entry under Apps.
@@ -125,7 +159,7 @@ install_and_uninstall() {
     check "$mode: the Start menu entry is there" test -e "$menu/Bandivo.lnk"
     check "$mode: the entry under Apps names the program" \
         bash -c "'$wine' reg query '$key' /v DisplayName | grep -q 'Bandivo'"
-    start_and_click "$mode" "$folder/bandivo.exe"
+    start_and_click "$mode" "$folder/bandivo.exe" 1 'Colour Selector'
     quiet=$("$wine" reg query "$key" /v QuietUninstallString | sed -n 's/.*REG_SZ *//p' | tr -d '\r')
     check "$mode: the entry under Apps uninstalls silently" test -n "$quiet"
     # The uninstaller runs from a copy of itself and returns at once: wait for its work.
