@@ -134,6 +134,13 @@ LANG=de_DE.UTF-8 start_and_click "zip, German display language" "$program" 1 Far
 start_and_click "zip at 200 %" "$program" 2 'Colour Selector'
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
 
+# Written to a file, help comes in UTF-8, in the display language, with Qt's own words from the
+# catalogue that the zip brings.
+LANG=de_DE.UTF-8 "$wine" "$program" --help >"$scratch/help.txt"
+check "--help to a file, German: Qt's own \"Aufruf:\"" grep -q '^Aufruf: ' "$scratch/help.txt"
+check "--help to a file, German: Bandivo's own \"Übersetzt\"" \
+    grep -q '^Übersetzt zwischen den Farbringen' "$scratch/help.txt"
+
 # Started with no console and no output to write to, as from a shortcut, the program shows
 # --version in a message box, which Enter closes.
 "$wine" "$program" --version >&- 2>&- &
