@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Forms.h"
+#include "FreedMemory.h"
 #include "Pictures.h"
 #include "Translations.h"
 
@@ -26,5 +27,6 @@ int main(int argc, char* argv[])
     // has an icon of its own, so that the window system is not handed this one to draw at every
     // size before the main window's first paint.
     QApplication::setWindowIcon(Pictures::programIcon());
+    QObject::connect(&forms.Bandivo, &TBandivo::startUpFinished, &application, ReturnFreedMemory);
     return QApplication::exec();
 }

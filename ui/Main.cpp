@@ -174,8 +174,10 @@ TBandivo::TBandivo(QWidget* parent)
 
     iconTimer_.setSingleShot(true);
     iconTimer_.setInterval(0);
-    connect(&iconTimer_, &QTimer::timeout, this,
-            [this] { setWindowIcon(Pictures::programIcon()); });
+    connect(&iconTimer_, &QTimer::timeout, this, [this] {
+        setWindowIcon(Pictures::programIcon());
+        emit startUpFinished();
+    });
     connect(EditValue, &QLineEdit::textChanged, this, &TBandivo::EditValueChange);
     EditValue->keepBandsInStep(
         [this] {

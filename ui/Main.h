@@ -46,6 +46,11 @@ public:
     void setDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
     void setVisible(bool visible) override;
 
+signals:
+    // Once, when the first paint has reached the screen and the window has taken its icon at
+    // every size: the work of start-up is over.
+    void startUpFinished();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -44,6 +44,7 @@ private slots:
     void windowIconBeforeTheFirstPaintIsTheDesignedSizeAlone();
     void windowIconOnceShownIsTheDrawnResistorAtEverySize_data();
     void windowIconOnceShownIsTheDrawnResistorAtEverySize();
+    void startUpFinishesOnceTheWindowIsShownWhole();
     void tabOrderAndAccelerators();
 
     void bandsAreDrawnInTheirColoursWithABlackOutline();
@@ -379,6 +380,23 @@ void TestMainWindow::windowIconOnceShownIsTheDrawnResistorAtEverySize()
     const QImage drawn = Pictures::programIcon().pixmap(side).toImage();
     QCOMPARE(drawn.size(), QSize(side, side));
     QTRY_COMPARE(fixture_.window().windowIcon().pixmap(side).toImage(), drawn);
+}
+
+void TestMainWindow::startUpFinishesOnceTheWindowIsShownWhole()
+{
+    TBandivo window;
+    const QSignalSpy finished(&window, &TBandivo::startUpFinished);
+    QCoreApplication::processEvents();
+    QVERIFY(finished.isEmpty());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(window.windowIcon().pixmap(128).toImage(),
+             Pictures::programIcon().pixmap(128).toImage());
+    // Later paints are no start-up.
+    window.repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 1);
 }
 
 void TestMainWindow::tabOrderAndAccelerators()
