@@ -214,9 +214,9 @@ def hear_every_change(session, speech, version):
     if not review_to_band(session, speech, "4"):
         return 1
     # Orca's click lands where the dialog then opens: the focus may start on the item under
-    # the pointer instead of OK.
+    # the pointer instead of OK, and Orca may then name the group rather than the dialog.
     xdotool(session, "key", "KP_Divide")
-    speech.expect("flat review click on Band 4", r"^Colour Selector dialog")
+    speech.expect("flat review click on Band 4", r"^(Colour Selector dialog|Colour panel)")
     xdotool(session, "key", "Escape")
     speech.expect("Esc", r"^Setup push button")
     if not review_line(session, speech, "flat review of the tolerance", "Resistor Value",

@@ -328,7 +328,7 @@ void TestAccessibility::dialogsSayWhichBandTheyAreFor()
 
 namespace {
 
-enum class Change { Typed47K, Band3Orange, Band3Violet, ToleranceSilver, FiveBands };
+enum class Change { Typed47K, Undone47K, Band3Orange, Band3Violet, ToleranceSilver, FiveBands };
 
 } // namespace
 
@@ -345,6 +345,9 @@ void TestAccessibility::everyChangeIsAnnounced_data()
     // In the value field the screen reader reads the value itself.
     QTest::newRow("typed, in the field")
         << Change::Typed47K << "EditValue" << 0 << "Yellow, Violet, Orange; tolerance Gold, 5 %";
+    // Undo is the user's edit too: the bands come back, and so does their announcement.
+    QTest::newRow("typing undone, in the field")
+        << Change::Undone47K << "EditValue" << 0 << "Red, Red, Red; tolerance Gold, 5 %";
     QTest::newRow("colour, in the field")
         << Change::Band3Orange << "EditValue" << 1 << "Red, Red, Orange; tolerance Gold, 5 %";
     QTest::newRow("colour, on About") << Change::Band3Orange << "bAbout" << 1
@@ -370,6 +373,14 @@ void TestAccessibility::everyChangeIsAnnounced()
     case Change::Typed47K:
         fixture_.typeValue(QStringLiteral("47K"));
         QCOMPARE(Announced(fixture_.window()), QString());
+        break;
+    case Change::Undone47K:
+        fixture_.typeValue(QStringLiteral("47K"));
+        QTRY_COMPARE_WITH_TIMEOUT(Announced(fixture_.window()),
+                                  QStringLiteral("Yellow, Violet, Orange; tolerance Gold, 5 %"),
+                                  5000);
+        QTest::keyClick(fixture_.edit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fixture_.band("Band1")->fillColour(), colourcode::Red);
         break;
     case Change::Band3Orange:
     case Change::Band3Violet:
