@@ -48,13 +48,20 @@ bool WriteToParentConsole(const QString& text)
 
 } // namespace
 
-QStringList Terminal::arguments(int /*argc*/, char** /*argv*/)
+QStringList Terminal::arguments(int argc, char** argv)
 {
-    // The narrow arguments hold only what the ANSI code page can say.
+    QStringList arguments;
     int count = 0;
     LPWSTR* const wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    QStringList arguments;
-    for (int index = 0; wide != nullptr && index < count; ++index) {
+    if (wide == nullptr) {
+        // Only where Windows cannot split its own command line: the narrow arguments, which hold
+        // only what the ANSI code page can say.
+        for (int index = 0; index < argc; ++index) {
+            arguments.append(QString::fromLocal8Bit(argv[index]));
+        }
+        return arguments;
+    }
+    for (int index = 0; index < count; ++index) {
         arguments.append(QString::fromWCharArray(wide[index]));
     }
     LocalFree(static_cast<HLOCAL>(wide));
