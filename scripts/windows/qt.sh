@@ -97,7 +97,7 @@ bandivo_windows_qt_source() {
 }
 
 bandivo_windows_qt() {
-    local version digest folder build source
+    local version digest folder build source started
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     digest=$(printf '%s\n' "${bandivo_windows_qt_options[@]}" |
         cat - "$BANDIVO_ROOT/packaging/windows/mingw-w64.cmake" | sha256sum | cut -c1-12)
@@ -108,6 +108,7 @@ bandivo_windows_qt() {
         return
     fi
     echo "Building Qt $version for Windows in $folder"
+    started=$SECONDS
     rm -rf "$folder"
     mkdir -p "$folder/source"
     bandivo_windows_qt_source "$folder/source" "$version"
@@ -127,4 +128,5 @@ bandivo_windows_qt() {
     cp /usr/share/qt6/translations/qtbase_*.qm "$bandivo_windows_qt/translations/"
     rm -rf "$build" "$folder/source"
     touch "$folder/complete"
+    echo "Built Qt $version for Windows in $((SECONDS - started)) s"
 }
