@@ -89,8 +89,9 @@ else
         done
         return 1
     }
-    for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-        check "Depends names $library" depends_on "$library"
+    # Qt's libraries only recommend their platform plugins, without which no window opens.
+    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+        check "Depends names $package" depends_on "$package"
     done
 fi
 
