@@ -9,9 +9,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 
@@ -61,6 +64,34 @@ inline void TypeText(QWidget* widget, const QString& text)
         QApplication::sendEvent(widget, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
         QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Opens the value field's context menu as the menu key does and triggers the action whose
+// caption starts with the given one, if it is enabled; the menu closes either way.
+inline void TriggerContextMenuAction(ValueEdit& edit, const char* caption)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, edit.rect().center(),
+                            edit.mapToGlobal(edit.rect().center()));
+    QApplication::sendEvent(&edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        QFAIL("no context menu");
+    }
+    QAction* action = nullptr;
+    for (QAction* candidate : menu->actions()) {
+        if (candidate->text().startsWith(QLatin1String(caption))) {
+            action = candidate;
+        }
+    }
+    if (action == nullptr) {
+        menu->close();
+        QFAIL(caption);
+    }
+    const bool enabled = action->isEnabled();
+    menu->close();
+    if (enabled) {
+        action->trigger();
     }
 }
 

@@ -4,11 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
-#include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDialog>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -19,8 +16,8 @@ Q_DECLARE_METATYPE(colourcode::Colour)
 
 namespace {
 
-// Long enough for a button pressed by its accelerator, which clicks 100 ms later.
-constexpr int AcceleratorDelay = 300;
+// Long enough for whatever a second action would set off to happen.
+constexpr int SecondActionTime = 300;
 
 QKeySequence KeyOf(const QString& name)
 {
@@ -91,7 +88,6 @@ private slots:
 private:
     void perform(const QString& action) const;
     void openDialog(const QString& opener) const;
-    void contextMenuAction(const char* name) const;
 
     FormsFixture fixture_;
 };
@@ -227,7 +223,7 @@ void TestKeyboard::aboutBoxIgnoresEscape()
     });
     script.run([this] {
         perform(QStringLiteral("Alt+A"));
-        QTest::qWait(AcceleratorDelay);
+        QTest::qWait(SecondActionTime);
     });
     QCOMPARE(script.handled(), 1);
     QVERIFY(openAfterEscape);
@@ -244,22 +240,24 @@ void TestKeyboard::oneModalWindowAtATime_data()
     QTest::addColumn<QString>("preselected");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("About, then Setup by accelerators within 100 ms")
-        << false << QStringList{"Alt+A", "Alt+S"} << ""
+    // An accelerator opens its window at once; a second one, typed while that window is open,
+    // opens nothing over it.
+    QTest::newRow("Setup by accelerator while About is open")
+        << false << QStringList{"Alt+A"} << "Alt+S"
         << "" << QStringList{"About"} << ""
         << "2200";
-    QTest::newRow("Setup, then About by accelerators within 100 ms")
-        << false << QStringList{"Alt+S", "Alt+A"} << ""
+    QTest::newRow("About by accelerator while Setup is open")
+        << false << QStringList{"Alt+S"} << "Alt+A"
         << "5 Band" << QStringList{"Setup Resistor Type"} << "4 Band"
         << "22200";
     // Were Setup to open over the colour dialog, switching to 4 bands there would let white
     // through onto what is the multiplier band again at 5 bands.
-    QTest::newRow("Setup by accelerator, then a press on Band4 within 100 ms")
-        << true << QStringList{"Alt+S", "click Band4"} << ""
+    QTest::newRow("Setup by accelerator while the colour dialog is open for Band4")
+        << true << QStringList{"click Band4"} << "Alt+S"
         << "9 White" << QStringList{"Colour Selector", "Warning"} << "2 Red"
         << "22200";
-    QTest::newRow("Setup by accelerator and a screen reader's press on Band1 together")
-        << false << QStringList{"Alt+S", "screen reader Band1"} << ""
+    QTest::newRow("Setup by accelerator while a screen reader's press opened the colour dialog")
+        << false << QStringList{"screen reader Band1"} << "Alt+S"
         << "4 Yellow" << QStringList{"Colour Selector"} << "2 Red"
         << "4200";
     QTest::newRow("a screen reader's press on Band1 while the colour dialog is open")
@@ -316,7 +314,7 @@ void TestKeyboard::oneModalWindowAtATime()
                 }
             }
             // Whatever a second action would do happens now, inside this window's loop.
-            QTest::qWait(AcceleratorDelay);
+            QTest::qWait(SecondActionTime);
             mostOpenAtOnce = std::max(mostOpenAtOnce, VisibleModalWindows());
             seen.append(modal.windowTitle());
             if (step == 0) {
@@ -332,9 +330,9 @@ void TestKeyboard::oneModalWindowAtATime()
         for (const QString& action : opening) {
             perform(action);
         }
-        QTest::qWait(AcceleratorDelay);
+        QTest::qWait(SecondActionTime);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QTest::qWait(AcceleratorDelay);
+        QTest::qWait(SecondActionTime);
     });
 
     QCOMPARE(seen, windows);
@@ -343,32 +341,6 @@ void TestKeyboard::oneModalWindowAtATime()
     QCOMPARE(firstPreselection, preselected);
     QCOMPARE(selectionAfterward, preselected);
     QCOMPARE(fixture_.edit()->text(), value);
-}
-
-void TestKeyboard::contextMenuAction(const char* name) const
-{
-    ValueEdit* edit = fixture_.edit();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
-                            edit->mapToGlobal(edit->rect().center()));
-    QApplication::sendEvent(edit, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-        QFAIL("no context menu");
-    }
-    QAction* action = nullptr;
-    for (QAction* candidate : menu->actions()) {
-        if (candidate->text().startsWith(QLatin1String(name))) {
-            action = candidate;
-        }
-    }
-    if (action == nullptr) {
-        QFAIL(name);
-    }
-    const bool enabled = action->isEnabled();
-    menu->close();
-    if (enabled) {
-        action->trigger();
-    }
 }
 
 void TestKeyboard::undoAndRedoKeepTheTypingRules_data()
@@ -424,7 +396,7 @@ void TestKeyboard::undoAndRedoKeepTheTypingRules()
         if (step.startsWith(QLatin1String("type "))) {
             TypeText(edit, step.mid(5));
         } else if (step.startsWith(QLatin1String("menu "))) {
-            contextMenuAction(qPrintable(step.mid(5)));
+            TriggerContextMenuAction(*edit, qPrintable(step.mid(5)));
         } else {
             const QKeyCombination key = KeyOf(step)[0];
             QTest::keyClick(edit, key.key(), key.keyboardModifiers());

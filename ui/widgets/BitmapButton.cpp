@@ -1,5 +1,6 @@
 #include "BitmapButton.h"
 
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -11,6 +12,19 @@ BitmapButton::BitmapButton(const QString& name, const QString& caption, const QI
     setObjectName(name);
     setGeometry(geometry);
     setIconSize(QSize(PictureSize, PictureSize));
+}
+
+bool BitmapButton::event(QEvent* event)
+{
+    // An accelerator that several controls share only moves the focus, as Qt has it.
+    if (event->type() == QEvent::Shortcut) {
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (!shortcut->isAmbiguous() && shortcut->key() == this->shortcut()) {
+            click();
+            return true;
+        }
+    }
+    return QPushButton::event(event);
 }
 
 void BitmapButton::paintEvent(QPaintEvent* event)

@@ -6,6 +6,10 @@
 // A push button with a picture. With a picture margin, the picture stands that many pixels from
 // the left edge and the caption is centred in the room to its right; without one, picture and
 // caption are centred together as on any push button.
+//
+// Its accelerator clicks it at once, as a mouse click does. Qt's buttons animate for a tenth of
+// a second first, and keys typed ahead in that time would act on the window underneath instead
+// of on the dialog that the click opens.
 class BitmapButton : public QPushButton {
     Q_OBJECT
 
@@ -20,6 +24,7 @@ public:
     [[nodiscard]] int pictureMargin() const { return pictureMargin_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -25,7 +25,8 @@ colourcode::EditKind KindOf(const QKeyEvent& key)
     if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) {
         return colourcode::EditKind::Deleting;
     }
-    if (!key.text().isEmpty() && key.text().front().isPrint()) {
+    const std::u32string typed = CodePoints(key.text());
+    if (!typed.empty() && QChar::isPrint(typed.front())) {
         return colourcode::EditKind::Typing;
     }
     return colourcode::EditKind::Other;

@@ -8,10 +8,9 @@ class QDialog;
 // One modal window of the program at a time. Every handler that opens a modal window, the
 // selection dialogs, the About box and the warnings alike, goes through ExecAlone.
 //
-// A second one could otherwise open inside the first one's event loop: a button pressed by
-// its accelerator clicks a tenth of a second later, and a screen reader's press on a band
-// arrives while a dialog is showing. The dialog underneath would then be left with a
-// preselection or a resistor state that nobody chose.
+// A second one could otherwise open inside the first one's event loop: an accelerator or a
+// screen reader's press on a band arrives while a dialog is showing. The dialog underneath
+// would then be left with a preselection or a resistor state that nobody chose.
 
 // True while a modal window of the program is open.
 [[nodiscard]] bool AnyModalWindowOpen();
