@@ -13,9 +13,10 @@
 
 namespace {
 
-// The options that QGuiApplication and QApplication take from the command line themselves.
-// They must be known here so that they are not refused, and so that a value such as the
-// "offscreen" of "-platform offscreen" is not read as an argument.
+// The chief options that QGuiApplication and QApplication take from the command line themselves,
+// as --help-all lists them. Known here, a value such as the "offscreen" of "-platform offscreen"
+// is not read as an argument. Qt takes others too, its platform plugins' among them: those reach
+// it without being listed (see CommandLine).
 struct QtOption {
     const char* name;
     const char* valueName; // nullptr for a switch
@@ -56,6 +57,17 @@ constexpr std::array<QtOption, 16> QtOptions = {{
      QT_TRANSLATE_NOOP("CommandLine", "Restores the desktop session.")},
 }};
 
+// The option an argument names, without its dashes and value; empty for an argument that is
+// no option.
+QString OptionName(const QString& argument)
+{
+    if (argument.size() < 2 || !argument.startsWith(u'-') || argument == QLatin1String("--")) {
+        return {};
+    }
+    const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+    return argument.mid(dashes).section(u'=', 0, 0);
+}
+
 // The parser and the options the program answers itself; the texts are translated when it is
 // built, so build it after the catalogues are installed.
 class Parser {
@@ -72,7 +84,7 @@ public:
         parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser_.addOption(help_);
         parser_.addOption(helpAll_);
-        parser_.addVersionOption();
+        known_ = help_.names() + helpAll_.names() + parser_.addVersionOption().names();
         for (const QtOption& qt : QtOptions) {
             QCommandLineOption option(
                 QString::fromLatin1(qt.name),
@@ -83,7 +95,39 @@ public:
                 option.setFlags(QCommandLineOption::HiddenFromHelp);
             }
             parser_.addOption(option);
+            known_.append(option.names());
+            if (qt.valueName != nullptr) {
+                withValue_.append(option.names());
+            }
         }
+    }
+
+    // The arguments without the options that are Qt's to judge: those with a single dash that
+    // are not known here, each with the argument after it unless that is an option too.
+    [[nodiscard]] QStringList withoutQtsOwn(const QStringList& arguments) const
+    {
+        QStringList kept;
+        for (qsizetype index = 0; index < arguments.size(); ++index) {
+            const QString& argument = arguments.at(index);
+            if (argument == QLatin1String("--")) {
+                kept.append(arguments.mid(index));
+                break;
+            }
+            const QString name = OptionName(argument);
+            const bool hasNext = index + 1 < arguments.size();
+            if (name.isEmpty() || index == 0 || known_.contains(name)) {
+                kept.append(argument);
+                // The parser takes the next argument as the value, whatever it looks like.
+                if (withValue_.contains(name) && !argument.contains(u'=') && hasNext) {
+                    kept.append(arguments.at(++index));
+                }
+            } else if (argument.startsWith(QLatin1String("--"))) {
+                kept.append(argument);
+            } else if (hasNext && !arguments.at(index + 1).startsWith(u'-')) {
+                ++index;
+            }
+        }
+        return kept;
     }
 
     // Parses the arguments; false when they hold a mistake.
@@ -117,8 +161,26 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption helpAll_;
+    // The names of every option the parser knows, and of those that take a value.
+    QStringList known_;
+    QStringList withValue_;
     QString error_;
 };
+
+int Refuse(const QString& program, const QString& error)
+{
+    // One message, so that where it is shown in a box, it is one box.
+    Terminal::show(Terminal::Stream::Error,
+                   QStringLiteral("%1: %2\n").arg(program, error) +
+                       CommandLine::tr("Try '%1 --help' for more information.").arg(program) +
+                       u'\n');
+    return EXIT_FAILURE;
+}
+
+QString ProgramName(const QStringList& arguments)
+{
+    return QFileInfo(arguments.value(0, QCoreApplication::applicationName())).fileName();
+}
 
 } // namespace
 
@@ -132,7 +194,7 @@ std::optional<int> CommandLine::answerOnTerminal(int argc, char** argv)
     bool helpAll = false;
     {
         Parser untranslated(false);
-        const bool valid = untranslated.parse(arguments);
+        const bool valid = untranslated.parse(untranslated.withoutQtsOwn(arguments));
         if (valid && !untranslated.wantsAnswer()) {
             return std::nullopt;
         }
@@ -143,13 +205,8 @@ std::optional<int> CommandLine::answerOnTerminal(int argc, char** argv)
     const QCoreApplication terminal(argc, argv);
     const Translations translations(QLocale::system());
     Parser parser(helpAll);
-    if (!parser.parse(arguments)) {
-        const QString program = QFileInfo(arguments.first()).fileName();
-        // One message, so that where it is shown in a box, it is one box.
-        Terminal::show(Terminal::Stream::Error,
-                       QStringLiteral("%1: %2\n").arg(program, parser.error()) +
-                           tr("Try '%1 --help' for more information.").arg(program) + u'\n');
-        return EXIT_FAILURE;
+    if (!parser.parse(parser.withoutQtsOwn(arguments))) {
+        return Refuse(ProgramName(arguments), parser.error());
     }
     if (parser.wantsVersionOnly()) {
         Terminal::show(Terminal::Stream::Output,
@@ -159,4 +216,14 @@ std::optional<int> CommandLine::answerOnTerminal(int argc, char** argv)
         Terminal::show(Terminal::Stream::Output, parser.helpText());
     }
     return EXIT_SUCCESS;
+}
+
+std::optional<int> CommandLine::refuseWhatQtLeft()
+{
+    const QStringList left = QCoreApplication::arguments();
+    Parser parser(false);
+    if (parser.parse(left)) {
+        return std::nullopt;
+    }
+    return Refuse(ProgramName(left), parser.error());
 }

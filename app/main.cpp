@@ -20,6 +20,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("bandivo"));
     // Before the forms exist, since they take their texts when they are created.
     const Translations translations(QLocale::system());
+    // What Qt has not taken of the command line is neither Qt's nor Bandivo's.
+    if (const std::optional<int> exitCode = CommandLine::refuseWhatQtLeft()) {
+        return *exitCode;
+    }
 
     Forms forms;
     forms.Bandivo.show();

@@ -79,9 +79,22 @@ void TestCommandLine::answersOnTheTerminal_data()
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("--bogus")} << "C" << 1 << QString()
         << program + QStringLiteral(": Unknown option 'bogus'.\n") + tryHelp;
+    // A single dash may begin an option of Qt's platform, which only Qt can judge once it runs;
+    // with two, an option is Bandivo's, and one it does not know is a mistake.
+    QTest::newRow("--version beside options of Qt's X11 platform")
+        << QStringList{QStringLiteral("-icon"),    QStringLiteral("foo.png"),
+                       QStringLiteral("-nograb"),  QStringLiteral("-dograb"),
+                       QStringLiteral("-visual"),  QStringLiteral("33"),
+                       QStringLiteral("--version")}
+        << "C" << 0 << version << QString();
     QTest::newRow("unknown option beside --version")
-        << QStringList{QStringLiteral("--version"), QStringLiteral("-x")} << "C" << 1 << QString()
+        << QStringList{QStringLiteral("--version"), QStringLiteral("--x")} << "C" << 1 << QString()
         << program + QStringLiteral(": Unknown option 'x'.\n") + tryHelp;
+    QTest::newRow("argument beside an option of Qt's, before --version")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("47K"),
+                       QStringLiteral("--version")}
+        << "C" << 1 << QString()
+        << program + QStringLiteral(": Unexpected argument '47K'.\n") + tryHelp;
     QTest::newRow("argument") << QStringList{QStringLiteral("47K")} << "C" << 1 << QString()
                               << program + QStringLiteral(": Unexpected argument '47K'.\n") +
                                      tryHelp;
