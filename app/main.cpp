@@ -3,6 +3,7 @@
 #include "FreedMemory.h"
 #include "Pictures.h"
 #include "Translations.h"
+#include "TypeAhead.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = CommandLine::refuseWhatQtLeft()) {
         return *exitCode;
     }
+
+    const TypeAhead typeAhead;
 
     Forms forms;
     forms.Bandivo.show();

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Keys as a user types them on a desktop, faster than the windows open, on a private desktop
-with a window manager (desktop_session.py), read back as a screen reader would (AT-SPI).
+with a window manager (desktop_session.py), read back as a screen reader would (AT-SPI). The
+keys typed ahead are sent while the program is stopped, so that every one of them is waiting
+before the dialog opens, however quick or loaded the machine.
 
 - Typing straight after start-up replaces the value, which the window opens with selected.
 - Keys typed right after Alt+S reach the Setup dialog that Alt+S opens: Tab, Tab, Down and
@@ -12,6 +14,7 @@ Usage: typing_ahead_test.py BANDIVO
 """
 
 import os
+import signal
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -61,15 +64,23 @@ def main():
         check(colours == ["Yellow", "Violet", "Orange"],
               "47k typed at start-up reads 47K, bands %s" % colours)
 
-        # All four keys leave at once, before the dialog has opened.
-        xdotool(session, "key", "alt+s", "Tab", "Tab", "Down", "Return")
+        def typed_ahead(*keys):
+            """Types the keys while the program is held still, so that all of them wait for it,
+            addressed to the main window, before the dialog that the first one opens exists."""
+            os.kill(program.pid, signal.SIGSTOP)
+            try:
+                xdotool(session, "key", *keys)
+            finally:
+                os.kill(program.pid, signal.SIGCONT)
+
+        typed_ahead("alt+s", "Tab", "Tab", "Down", "Return")
         wait_until(value_reads("47300"), START_TIMEOUT, "the value at five bands",
                    starting=program)
         check(showing_dialogs() == [], "after Alt+S, Tab, Tab, Down, Enter the value reads "
               "47300 at five bands and no dialog is left open")
 
         # Were the Enter lost, the About box would stay open and take the Backspace too.
-        xdotool(session, "key", "alt+a", "Return", "BackSpace")
+        typed_ahead("alt+a", "Return", "BackSpace")
         wait_until(value_reads("4730"), START_TIMEOUT, "the Backspace after the About box",
                    starting=program)
         check(showing_dialogs() == [], "Enter typed right after Alt+A closed the About box, "

@@ -1,5 +1,7 @@
 #include "ModalWindows.h"
 
+#include "TypeAhead.h"
+
 #include <QApplication>
 #include <QDialog>
 
@@ -23,7 +25,9 @@ std::optional<int> ExecAlone(QDialog& dialog, const std::function<void()>& prepa
         prepare();
     }
     ++showing;
+    TypeAhead::keepFor(dialog);
     const int result = dialog.exec();
+    TypeAhead::afterClosing();
     --showing;
     return result;
 }
