@@ -198,6 +198,11 @@ TBandivo::TBandivo(QWidget* parent)
         connect(shapeOf(band), &Shape::pressed, this, [this, band] { BandMouseDown(band); });
     }
     connect(ToleranceBand, &Shape::pressed, this, &TBandivo::ToleranceBandMouseDown);
+    // Exit keeps Qt's brief pressed look: the program ends either way, and Qt's accessibility
+    // bridge, which holds each key until the screen reader has heard it, still holds the
+    // accelerator's release when a program ends at once, and loses it.
+    bSetup->setOpensWindow(true);
+    bAbout->setOpensWindow(true);
     connect(bSetup, &QPushButton::clicked, this, &TBandivo::SetupButtonClick);
     connect(bAbout, &QPushButton::clicked, this, &TBandivo::AboutButtonClick);
     connect(bExit, &QPushButton::clicked, this, &TBandivo::ExitButtonClick);

@@ -17,7 +17,7 @@ BitmapButton::BitmapButton(const QString& name, const QString& caption, const QI
 bool BitmapButton::event(QEvent* event)
 {
     // An accelerator that several controls share only moves the focus, as Qt has it.
-    if (event->type() == QEvent::Shortcut) {
+    if (opensWindow_ && event->type() == QEvent::Shortcut) {
         const auto* shortcut = static_cast<QShortcutEvent*>(event);
         if (!shortcut->isAmbiguous() && shortcut->key() == this->shortcut()) {
             click();

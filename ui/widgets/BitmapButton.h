@@ -7,9 +7,9 @@
 // the left edge and the caption is centred in the room to its right; without one, picture and
 // caption are centred together as on any push button.
 //
-// Its accelerator clicks it at once, as a mouse click does. Qt's buttons animate for a tenth of
-// a second first, and keys typed ahead in that time would act on the window underneath instead
-// of on the dialog that the click opens.
+// A button that opens a window clicks at once when its accelerator is pressed, as on a mouse
+// click. Qt's buttons animate for a tenth of a second first, and keys typed ahead in that time
+// would act on the window underneath instead of on the dialog that the click opens.
 class BitmapButton : public QPushButton {
     Q_OBJECT
 
@@ -23,10 +23,14 @@ public:
 
     [[nodiscard]] int pictureMargin() const { return pictureMargin_; }
 
+    // Its click opens a window, so its accelerator clicks at once.
+    void setOpensWindow(bool opensWindow) { opensWindow_ = opensWindow; }
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int pictureMargin_;
+    bool opensWindow_ = false;
 };
