@@ -6,8 +6,8 @@
 - A press on another band while that dialog is open neither opens a second dialog nor changes
   the dialog's preselection.
 - The value field's text has one attribute run that covers it whole.
-- Edits through the field's editable text are the user's: capitals, the typing limit, and the
-  bands follow.
+- Edits through the field's editable text are the user's: capitals, the typing limit, the tabs,
+  line breaks and invisible characters dropped, and the bands follow.
 - The value field is named by itself and labelled by none of the labels beside it; the tolerance
   figure is named by the figure alone, since the percent sign beside it is read too.
 - The colour dialog's OK button, which has the focus as it opens, says which band the dialog is
@@ -75,6 +75,13 @@ def main():
         editable.insertText(4, "k9", 2)
         check(text.getText(0, -1) == "2200",
               "inserting k9 past the typing limit leaves %r" % text.getText(0, -1))
+        editable.setTextContents("1\t0\u200bm\n")
+        wait_until(lambda: text.getText(0, -1) == "10M", START_TIMEOUT, "the value to read 10M")
+        colours = [client.find(app, "Band %d" % band, "push button").description
+                   for band in (1, 2, 3)]
+        check(colours == ["Brown", "Black", "Blue"],
+              "setting 1, a tab, 0, a zero-width space, m and a line feed reads 10M, bands %s" %
+              colours)
         editable.setTextContents("47k")
         wait_until(lambda: text.getText(0, -1) == "47K", START_TIMEOUT, "the value to read 47K")
         colours = [client.find(app, "Band %d" % band, "push button").description

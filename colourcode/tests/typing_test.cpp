@@ -1,9 +1,12 @@
 #include "typing.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <utility>
 
 using namespace colourcode;
 
@@ -201,3 +204,71 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   TypedText{U"4700", 4}}),
     [](const testing::TestParamInfo<RulesCase>& info) { return info.param.name; });
+
+namespace {
+
+// Characters from every class the rules tell apart: digits, letters, the suffix letters, a
+// space, an emoji and unshown ones.
+constexpr std::array<char32_t, 12> Alphabet = {
+    U'0', U'4', U'7', U'K', U'M', U'x', U' ', U'\U0001F600', U'\t', U'\n', U'\u200B', U'\u202E'};
+
+std::u32string RandomText(std::mt19937& random, std::size_t longest, bool shownOnly)
+{
+    std::uniform_int_distribution<std::size_t> length(0, longest);
+    std::uniform_int_distribution<std::size_t> pick(0, shownOnly ? 7 : Alphabet.size() - 1);
+    std::u32string text(length(random), U'0');
+    for (char32_t& character : text) {
+        character = Alphabet.at(pick(random));
+    }
+    return text;
+}
+
+} // namespace
+
+// Whatever the edit, the rules leave a text the user can see whole, held to the limit, made of
+// what was there and the start of what was inserted.
+TEST(TypingRulesOnRandomEdits, KeepTheirPromises)
+{
+    std::mt19937 random(20261222);
+    for (int round = 0; round < 20000; ++round) {
+        // A shown text, as every text in the field is; up to 8 characters, as 98LOADS and more.
+        const std::u32string before = RandomText(random, 8, true);
+        std::uniform_int_distribution<std::size_t> position(0, before.size());
+        std::size_t start = position(random);
+        std::size_t end = position(random);
+        if (end < start) {
+            std::swap(start, end);
+        }
+        const std::u32string inserted = RandomText(random, 10, false);
+        const std::size_t limit = std::uniform_int_distribution<std::size_t>(4, 5)(random);
+        const std::u32string after =
+            std::u32string(before.substr(0, start)) + inserted + std::u32string(before.substr(end));
+
+        // The edit read back from the two texts and the selection is the one made.
+        const TextEdit edit = EditBetween(before, after, start, end);
+        EXPECT_EQ(std::u32string(before.substr(0, edit.start)) + edit.inserted +
+                      std::u32string(before.substr(edit.end)),
+                  after);
+
+        const std::optional<TypedText> typed = ApplyTypingRules(before, edit, limit);
+        const std::u32string shown = ShownCharacters(edit.inserted);
+        if (!typed) {
+            continue;
+        }
+        EXPECT_EQ(ShownCharacters(typed->text), typed->text);
+        EXPECT_LE(typed->cursor, typed->text.size());
+        const std::u32string head = before.substr(0, edit.start);
+        const std::u32string tail = before.substr(edit.end);
+        ASSERT_GE(typed->text.size(), head.size() + tail.size());
+        EXPECT_EQ(typed->text.substr(0, head.size()), head);
+        EXPECT_EQ(typed->text.substr(typed->text.size() - tail.size()), tail);
+        const std::u32string kept =
+            typed->text.substr(head.size(), typed->text.size() - head.size() - tail.size());
+        EXPECT_EQ(shown.substr(0, kept.size()), kept);
+        if (!kept.empty()) {
+            EXPECT_LE(typed->text.size(), limit) << "an insertion never passes the limit";
+        } else {
+            EXPECT_LT(typed->text.size(), before.size()) << "what inserts nothing only shortens";
+        }
+    }
+}
