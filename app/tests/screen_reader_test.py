@@ -115,14 +115,14 @@ def version_of(bandivo):
                           timeout=START_TIMEOUT).stdout.split()[-1]
 
 
-def press_band_as_screen_reader(session, band):
-    """Presses a band through its accessible press action, as a screen reader does, and
-    returns how long the call took."""
+def press_as_screen_reader(session, name):
+    """Presses a push button (a band, say) through its accessible press action, as a screen
+    reader does, and returns how long the call took."""
     os.environ.update(session.env)
     import accessible_client  # noqa: E402 -- needs the session's accessibility bus
 
     app = accessible_client.application("Bandivo")
-    action, index = accessible_client.action_index(accessible_client.find(app, band, "push button"),
+    action, index = accessible_client.action_index(accessible_client.find(app, name, "push button"),
                                                   "press")
     started = time.monotonic()
     action.doAction(index)
@@ -183,14 +183,14 @@ def hear_every_change(session, speech, version):
     # A colour chosen with the focus on About: the value comes with the colours.
     xdotool(session, "key", "Tab", "Tab", "Tab")
     speech.expect("Tab to About", r"^About push button")
-    press_band_as_screen_reader(session, "Band 2")
+    press_as_screen_reader(session, "Band 2")
     expect_dialog(speech, "Band 2 pressed", "Band 2, now Violet", "Accept colour change")
     if not choose_and_hear(session, speech, "Band 2", ("7 Violet", "8 Grey"), "About",
                            "48K ohms: Yellow, Grey, Orange; tolerance Gold, 5 %"):
         return 1
 
     # The tolerance, likewise.
-    press_band_as_screen_reader(session, "Tolerance Band")
+    press_as_screen_reader(session, "Tolerance Band")
     expect_dialog(speech, "tolerance band pressed", "Tolerance Band, now Gold",
                   "Accept tolerance change")
     if not choose_and_hear(session, speech, "tolerance band", ("5% Gold", "10% Silver"), "About",
@@ -237,14 +237,13 @@ def hear_every_change(session, speech, version):
     return 0
 
 
-def exits_on(session, program, keys):
-    """Whether the program ends with exit code 0 when its Exit button's accelerator is pressed."""
-    xdotool(session, "key", keys)
+def ended_cleanly(program, how):
+    """Whether the program, told to end in the way described, ends with exit code 0."""
     status = wait_for_exit(program)
     if status != 0:
-        print("FAIL: after %s the program ended with %s" % (keys, status))
+        print("FAIL: after %s the program ended with %s" % (how, status))
         return False
-    print("PASS: %s ended the program with exit code 0" % keys)
+    print("PASS: %s ended the program with exit code 0" % how)
     return True
 
 
@@ -255,7 +254,11 @@ def hear_the_german_value_field(session, speech, bandivo):
     german.update(LANG="de_DE.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = session.start([bandivo], env=german, log_name="bandivo-de.log")
     speech.expect_exactly("German start-up", "Widerstandswert text.", "2200 selected.")
-    return 0 if exits_on(session, program, "alt+b") else 1
+    # Pressed through its action rather than by Alt+B: Qt 6.4's bridge keeps a copy of each key
+    # event until the screen reader answers for it, and leaks those still waiting when the
+    # program ends, which the sanitizers report.
+    press_as_screen_reader(session, "Beenden")
+    return 0 if ended_cleanly(program, "the press on Beenden") else 1
 
 
 def main():
@@ -286,7 +289,7 @@ def main():
         xdotool(session, "key", "shift+Tab")
         speech.expect("shift+Tab to the value", r"^Resistor Value text", r"^2200 selected\.?$")
 
-        took = press_band_as_screen_reader(session, "Band 3")
+        took = press_as_screen_reader(session, "Band 3")
         print("the press action on Band 3 returned in %.3f s" % took)
         if took >= 1:
             print("FAIL: the press action took %.3f s" % took)
@@ -331,7 +334,8 @@ def main():
         if program.poll() is not None:
             print("FAIL: the program ended with exit code %s" % program.returncode)
             return 1
-        if not exits_on(session, program, "alt+e"):
+        xdotool(session, "key", "alt+e")
+        if not ended_cleanly(program, "Alt+E"):
             return 1
 
         status = hear_the_german_value_field(session, speech, bandivo)
