@@ -2,8 +2,8 @@
 # Sourced by the scripts that run Windows programs under Wine. Each prefix (a Windows of its
 # own) gets its server and Windows' own background programs started here, with no pipe of ours
 # open: started by the first program instead, they would hold that program's output open long
-# after it ended. Everything started here ends when the calling shell exits, the programs of
-# each prefix through its server.
+# after it ended. Everything started here ends when the calling shell exits, each prefix's
+# server and programs through the server itself.
 
 # With cleanup.sh, whose ending of the shell's processes this one's comes before.
 # shellcheck source=../xvfb.sh
@@ -34,9 +34,12 @@ bandivo_start_wine_desktop() {
 # on, made anew when it does not exist, and starts its server.
 bandivo_start_wine_prefix() {
     export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all
-    "$bandivo_wineserver" --foreground --persistent </dev/null >/dev/null 2>&1 &
-    bandivo_own_process $!
     bandivo_wine_prefixes+=("$WINEPREFIX")
+    # The server finds its prefix by the folder, which must exist for it. Started in the
+    # background, it returns once it takes requests: a program started before that would start
+    # a server of its own.
+    mkdir -p "$WINEPREFIX"
+    "$bandivo_wineserver" --persistent </dev/null >/dev/null 2>&1
     if [ -e "$WINEPREFIX/system.reg" ]; then
         "$bandivo_wine" wineboot </dev/null >/dev/null 2>&1
         return
