@@ -10,9 +10,10 @@ if(CMAKE_CROSSCOMPILING)
         BINARY_DIR ${bandivo_host_build}
         CMAKE_ARGS -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release
         BUILD_COMMAND ${CMAKE_COMMAND} --build ${bandivo_host_build}
-            --target render_program_icon prerender_program_icon
+            --target render_program_icon prerender_pictures tabulate_linear_levels
         BUILD_BYPRODUCTS ${bandivo_host_build}/packaging/render_program_icon
-            ${bandivo_host_build}/ui/look/prerender_program_icon
+            ${bandivo_host_build}/ui/look/prerender_pictures
+            ${bandivo_host_build}/ui/look/tabulate_linear_levels
         BUILD_ALWAYS ON
         INSTALL_COMMAND "")
 endif()

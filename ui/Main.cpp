@@ -11,7 +11,6 @@
 #include "Panel.h"
 #include "Pictures.h"
 #include "Placement.h"
-#include "PrerenderedIcon.h"
 #include "Setup.h"
 #include "Shape.h"
 #include "Toleranc.h"
@@ -51,21 +50,25 @@ Shape* MakeBand(const QString& name, int left, const QString& hint, const QStrin
     return band;
 }
 
-// The colour names a screen reader gives for the bands, as the selection dialogs list them.
+// The colour names a screen reader gives for the bands, as the selection dialogs list them. Only
+// the name asked for is translated.
 QString DigitColourName(colourcode::Colour colour)
 {
-    const std::array<QString, 10> names = {
-        TBandivo::tr("Black"),  TBandivo::tr("Brown"), TBandivo::tr("Red"),  TBandivo::tr("Orange"),
-        TBandivo::tr("Yellow"), TBandivo::tr("Green"), TBandivo::tr("Blue"), TBandivo::tr("Violet"),
-        TBandivo::tr("Grey"),   TBandivo::tr("White")};
-    return names.at(static_cast<std::size_t>(colourcode::ColourToDigit(colour)));
+    static constexpr std::array<const char*, 10> Names = {
+        QT_TRANSLATE_NOOP("TBandivo", "Black"),  QT_TRANSLATE_NOOP("TBandivo", "Brown"),
+        QT_TRANSLATE_NOOP("TBandivo", "Red"),    QT_TRANSLATE_NOOP("TBandivo", "Orange"),
+        QT_TRANSLATE_NOOP("TBandivo", "Yellow"), QT_TRANSLATE_NOOP("TBandivo", "Green"),
+        QT_TRANSLATE_NOOP("TBandivo", "Blue"),   QT_TRANSLATE_NOOP("TBandivo", "Violet"),
+        QT_TRANSLATE_NOOP("TBandivo", "Grey"),   QT_TRANSLATE_NOOP("TBandivo", "White")};
+    return TBandivo::tr(Names.at(static_cast<std::size_t>(colourcode::ColourToDigit(colour))));
 }
 
 QString ToleranceColourName(colourcode::Colour colour)
 {
-    const std::array<QString, 4> names = {TBandivo::tr("Brown"), TBandivo::tr("Red"),
-                                          TBandivo::tr("Gold"), TBandivo::tr("Silver")};
-    return names.at(static_cast<std::size_t>(colourcode::ColourToTolerance(colour)));
+    static constexpr std::array<const char*, 4> Names = {
+        QT_TRANSLATE_NOOP("TBandivo", "Brown"), QT_TRANSLATE_NOOP("TBandivo", "Red"),
+        QT_TRANSLATE_NOOP("TBandivo", "Gold"), QT_TRANSLATE_NOOP("TBandivo", "Silver")};
+    return TBandivo::tr(Names.at(static_cast<std::size_t>(colourcode::ColourToTolerance(colour))));
 }
 
 QString WarningText(colourcode::Warning warning)
@@ -148,10 +151,11 @@ TBandivo::TBandivo(QWidget* parent)
 {
     setObjectName(QStringLiteral("Bandivo"));
     setWindowTitle(tr("Bandivo"));
-    // The window system takes the icon at four sizes as soon as the window is made. Drawing them
-    // then would hold up the first paint, so the window starts with the icon at the size it is
-    // designed at, rendered when the program was built, and takes the others once painted.
-    setWindowIcon(QIcon(PrerenderedProgramIcon()));
+    // The window system takes the icon at four sizes as soon as the window is made. Handing them
+    // over then would hold up the first paint, so the window starts with the icon at the size it
+    // is designed at and takes the others once painted.
+    setWindowIcon(QIcon(Pictures::programIcon().pixmap(
+        QSize(Pictures::ProgramIconSize, Pictures::ProgramIconSize), 1.0)));
     setFixedSize(495, 154);
     setFont(UiFont(FormFontSize));
 

@@ -2,8 +2,8 @@
 // pixmap: between the dressed floor and this lies what drawing the icon with Bandivo's engine, at
 // every size the window system takes, costs on the way to the first paint.
 
+#include "Drawings.h"
 #include "Fonts.h"
-#include "Pictures.h"
 #include "textfloor.h"
 
 #include <QApplication>
@@ -11,10 +11,11 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(Pictures::programIcon());
+    const QIcon drawn = Drawings::Icon(Drawings::Picture::ProgramIcon);
+    QApplication::setWindowIcon(drawn);
     QWidget window;
     const TextFloor floor = MakeTextFloor(window, QStringLiteral("Drawn icon floor"));
-    window.setWindowIcon(Pictures::programIcon());
+    window.setWindowIcon(drawn);
     window.setFont(UiFont(FormFontSize));
     floor.label->setFont(UiFont(TextFontSize));
     floor.edit->setFont(UiFont(TextFontSize));

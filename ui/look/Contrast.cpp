@@ -1,16 +1,30 @@
 #include "Contrast.h"
 
+#include "LinearLight.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QFont>
 #include <QFontInfo>
+#include <QRgba64>
 
 namespace {
 
-double Linear(double channel)
+// The colours the windows are drawn in have 8-bit channels, whose linear light is looked up: so
+// the program starts without calling the maths library's power function, whose code would add
+// about a quarter of a megabyte to its memory.
+const std::array<double, EightBitLevels> LinearLevels = {
+#include "LinearLevels.inc"
+};
+
+double Linear(quint16 channel)
 {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    if (channel % EightBitLevelStep == 0) {
+        return LinearLevels.at(channel / EightBitLevelStep);
+    }
+    return LinearLight(channel / FullChannel);
 }
 
 QColor Mixed(const QColor& from, const QColor& to, double share)
@@ -36,9 +50,8 @@ double MinimumTextContrast(const QFont& font)
 
 double RelativeLuminance(const QColor& colour)
 {
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
-           0.0722 * Linear(rgb.blueF());
+    const QRgba64 rgb = colour.rgba64();
+    return 0.2126 * Linear(rgb.red()) + 0.7152 * Linear(rgb.green()) + 0.0722 * Linear(rgb.blue());
 }
 
 double ContrastRatio(const QColor& one, const QColor& other)

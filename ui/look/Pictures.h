@@ -1,8 +1,8 @@
 #pragma once
 
-// The program's pictures, drawn by its own code. Each is a vector drawing behind a QIcon, so it
-// stays sharp at any size and on any screen scale; a disabled control shows it greyed out. The
-// pictures for buttons lift their dark parts on a dark button face, so they never fade into it.
+// The program's pictures, drawn by its own code (Drawings.h): sharp at any size and on any
+// screen scale, greyed out on a disabled control, lifted from a dark button face. What the main
+// window shows as it starts comes ready rendered, so that it starts without drawing a curve.
 
 #include <QIcon>
 

@@ -1,5 +1,6 @@
 #include "Contrast.h"
 #include "FormsFixture.h"
+#include "LinearLight.h"
 #include "PictureGrab.h"
 
 #include <algorithm>
@@ -175,6 +176,7 @@ private slots:
     void ratiosAreWcags_data();
     void ratiosAreWcags();
     void legibleKeepsWhatAlreadyReads();
+    void luminanceIsTheFormulasAtEveryLevel();
 
     void aboutBoxTextReads_data();
     void aboutBoxTextReads();
@@ -244,6 +246,33 @@ void TestContrast::ratiosAreWcags()
     // The ratio is the same whichever colour comes first.
     // NOLINTNEXTLINE(readability-suspicious-call-argument)
     QCOMPARE(qRound(ContrastRatio(other, one) * 100), qRound(ratio * 100));
+}
+
+// The 8-bit levels are looked up, other channels worked out: both give the formula's value to
+// the bit.
+void TestContrast::luminanceIsTheFormulasAtEveryLevel()
+{
+    const auto formula = [](const QRgba64& rgb) {
+        return 0.2126 * LinearLight(rgb.red() / FullChannel) +
+               0.7152 * LinearLight(rgb.green() / FullChannel) +
+               0.0722 * LinearLight(rgb.blue() / FullChannel);
+    };
+    for (int level = 0; level < EightBitLevels; ++level) {
+        const QColor grey(level, level, level);
+        QVERIFY2(RelativeLuminance(grey) == formula(grey.rgba64()), qPrintable(grey.name()));
+        const QColor mixed(level, 255 - level, (level * 7) % 256);
+        QVERIFY2(RelativeLuminance(mixed) == formula(mixed.rgba64()), qPrintable(mixed.name()));
+    }
+    for (const quint16 channel : {1, 256, 1000, 32768, 65534}) {
+        const QColor deep = QColor::fromRgba64(channel, channel, channel);
+        QVERIFY2(RelativeLuminance(deep) == formula(deep.rgba64()),
+                 qPrintable(QString::number(channel)));
+    }
+    // The ends of the scale, and a colour given in another model.
+    QCOMPARE(RelativeLuminance(Qt::black), 0.0);
+    QCOMPARE(RelativeLuminance(Qt::white), 1.0);
+    const QColor red = QColor::fromHsv(0, 255, 255);
+    QCOMPARE(RelativeLuminance(red), RelativeLuminance(QColor(255, 0, 0)));
 }
 
 void TestContrast::legibleKeepsWhatAlreadyReads()

@@ -1,3 +1,4 @@
+#include "Drawings.h"
 #include "Pictures.h"
 
 #include <algorithm>
@@ -209,6 +210,9 @@ private slots:
     void disabledAboutPictureIsEmpty();
     void markReadsInItsColour_data();
     void markReadsInItsColour();
+    void renderingsAreTheDrawings_data();
+    void renderingsAreTheDrawings();
+    void darkFacesAreDrawnNotRendered();
 };
 
 void TestPictures::rendersAtEveryScale_data()
@@ -423,6 +427,56 @@ void TestPictures::markReadsInItsColour()
         std::count_if(solid.begin(), solid.end(), [&](QRgb pixel) { return isOfHue(pixel, hue); });
     QVERIFY2(ofHue * 4 >= solid.size() * 3,
              qPrintable(QStringLiteral("%1 of %2 pixels").arg(ofHue).arg(solid.size())));
+}
+
+void TestPictures::renderingsAreTheDrawings_data()
+{
+    QTest::addColumn<QIcon>("icon");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("side");
+    // The sizes the build renders, and sizes it leaves to the drawing.
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        QTest::addRow("program %d", side)
+            << Pictures::programIcon() << int(Drawings::Picture::ProgramIcon) << side;
+    }
+    for (const int side : {16, 32}) {
+        QTest::addRow("about %d", side)
+            << Pictures::aboutPicture() << int(Drawings::Picture::About) << side;
+        QTest::addRow("setup %d", side)
+            << Pictures::setupPicture() << int(Drawings::Picture::Setup) << side;
+        QTest::addRow("exit %d", side)
+            << Pictures::exitPicture() << int(Drawings::Picture::Exit) << side;
+    }
+}
+
+// A picture rendered when the program was built is the one drawn now, to the bit.
+void TestPictures::renderingsAreTheDrawings()
+{
+    QFETCH(QIcon, icon);
+    QFETCH(int, picture);
+    QFETCH(int, side);
+    const QImage drawn = Drawings::Rendered(Drawings::Picture(picture), side);
+    QCOMPARE(drawn.size(), QSize(side, side));
+    QCOMPARE(icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(drawn.format()), drawn);
+}
+
+// On a dark face a button's picture lifts its dark parts, which no rendering shows.
+void TestPictures::darkFacesAreDrawnNotRendered()
+{
+    const QPalette desktop = QGuiApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    QGuiApplication::setPalette(dark);
+    const QImage onDark = Pictures::exitPicture().pixmap(QSize(16, 16), 1.0).toImage();
+    QGuiApplication::setPalette(desktop);
+    const QImage rendered = Drawings::Rendered(Drawings::Picture::Exit, 16);
+    QCOMPARE(onDark.size(), rendered.size());
+    QVERIFY(onDark.convertToFormat(rendered.format()) != rendered);
+    QCOMPARE(Pictures::exitPicture()
+                 .pixmap(QSize(16, 16), 1.0)
+                 .toImage()
+                 .convertToFormat(rendered.format()),
+             rendered);
 }
 
 QTEST_MAIN(TestPictures)
