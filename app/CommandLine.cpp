@@ -221,6 +221,10 @@ std::optional<int> CommandLine::answerOnTerminal(int argc, char** argv)
 std::optional<int> CommandLine::refuseWhatQtLeft()
 {
     const QStringList left = QCoreApplication::arguments();
+    // The program's name alone, as from the desktop's menu, leaves nothing to refuse.
+    if (left.size() <= 1) {
+        return std::nullopt;
+    }
     Parser parser(false);
     if (parser.parse(left)) {
         return std::nullopt;
