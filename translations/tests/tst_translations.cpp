@@ -2,12 +2,14 @@
 #include "Translations.h"
 #include "WindowTexts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -308,7 +310,8 @@ void TestTranslations::everyCaptionFitsItsControl()
             }
         }
     }
-    qInfo().noquote() << QStringLiteral("%1: tightest caption %2").arg(language, report.tightest());
+    qInfo().noquote() << QStringLiteral("%1 in %2: tightest caption %3")
+                             .arg(language, QApplication::style()->name(), report.tightest());
     QVERIFY2(report.faults().isEmpty(), qPrintable(report.faults().join(u'\n')));
 }
 

@@ -21,6 +21,9 @@ constexpr int RadioLabelSpacing = 3;
 // QCommonStyle's room for the focus frame round a radio caption.
 constexpr int RadioLabelMargin = 4;
 constexpr int GroupBoxMargin = 3;
+// Where the fixed layouts set a button's picture in from its edge, and so the room its contents
+// have on either side.
+constexpr int PushButtonMargin = 2;
 
 QRect IndicatorRect(const QStyleOption& option)
 {
@@ -136,6 +139,15 @@ QRect FittingStyle::subElementRect(SubElement element, const QStyleOption* optio
         return RadioContentsRect(*option);
     case SE_RadioButtonClickRect:
         return option->rect;
+    case SE_PushButtonContents: {
+        // windowsvista's theme keeps 4 pixels free on either side, which leaves "Cancelar" too
+        // little room beside its picture; the classic styles keep less, and stay as they are.
+        QRect area = QProxyStyle::subElementRect(element, option, widget);
+        const QRect outer = option->rect;
+        area.setLeft(std::min(area.left(), outer.left() + PushButtonMargin));
+        area.setRight(std::max(area.right(), outer.right() - PushButtonMargin));
+        return area;
+    }
     default:
         break;
     }

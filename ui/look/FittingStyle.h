@@ -4,10 +4,10 @@
 
 // The desktop's style with the metrics that decide whether a caption or a value fits its
 // control held at the sizes the windows were laid out for: the line edit's frame and text
-// margins, the radio indicator's size and its gap to the caption, and the group box's frame
-// and title. Everything is still drawn by the desktop's style; a style with roomier metrics
-// (Adwaita's radio indicator is 22 pixels, its group boxes indent 16) would otherwise cut
-// "4 Band" to "4 Banc" in the fixed layouts.
+// margins, the radio indicator's size and its gap to the caption, the group box's frame and
+// title, and the room a push button leaves its picture and caption. Everything is still drawn
+// by the desktop's style; a style with roomier metrics (Adwaita's radio indicator is 22 pixels,
+// its group boxes indent 16) would otherwise cut "4 Band" to "4 Banc" in the fixed layouts.
 //
 // In a dark palette it also keeps the radio indicators visible: each gets a rim that stands out
 // from the window, where the style's own would vanish into it.

@@ -1,5 +1,7 @@
 #include "BitmapButton.h"
 
+#include "FittingStyle.h"
+
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -10,6 +12,8 @@ BitmapButton::BitmapButton(const QString& name, const QString& caption, const QI
     , pictureMargin_(pictureMargin)
 {
     setObjectName(name);
+    // A style's roomy contents margins would leave a caption too little room beside its picture.
+    setStyle(FittingStyle::forApplication());
     setGeometry(geometry);
     setIconSize(QSize(PictureSize, PictureSize));
 }
