@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -156,6 +157,27 @@ Measured FaintestPart(const PictureOnButton& grabbed)
         }
     }
     return faintest;
+}
+
+// Whether every item shows its state in full. The windowsvista style, as Windows does, fades an
+// indicator into its new state from the first paint after the change, over the theme's
+// transition time; until then a grab shows the old state, or a blend of the two. The fade runs
+// as an animation the style gives the item.
+bool ItemsSettled(const QList<QRadioButton*>& items)
+{
+    return std::none_of(items.cbegin(), items.cend(), [](const QRadioButton* item) {
+        const auto fades = item->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly);
+        return std::any_of(fades.cbegin(), fades.cend(), [](const QAbstractAnimation* fade) {
+            return fade->state() == QAbstractAnimation::Running;
+        });
+    });
+}
+
+// Paints the dialog as the screen would and waits until its items have settled.
+bool SettleItems(QWidget& dialog, const QList<QRadioButton*>& items)
+{
+    dialog.repaint();
+    return QTest::qWaitFor([&items] { return ItemsSettled(items); });
 }
 
 bool PaletteIsLight()
@@ -412,8 +434,10 @@ void TestContrast::chosenItemShows()
     indicator.translate(item.mapTo(&dialog, QPoint()));
 
     item.setChecked(true);
+    QVERIFY2(SettleItems(dialog, items), "the checked item never settled");
     const QImage checked = Grab(dialog);
     items.at(1)->setChecked(true);
+    QVERIFY2(SettleItems(dialog, items), "the unchecked item never settled");
     const QImage unchecked = Grab(dialog);
     const Measured mark{At(checked, indicator.center()), At(unchecked, indicator.center())};
     Require(qPrintable(QStringLiteral("%1 checked mark").arg(window)), mark, GraphicsContrast);
