@@ -61,9 +61,10 @@ QAccessibleInterface* Accessible(QObject* object)
 
 } // namespace
 
-// The keyboard in the dialogs, the rule of one modal window at a time against the races that
-// accelerators and screen readers make possible, Undo and Redo in the value field, and edits
-// made through its accessible interface.
+// The keyboard in the dialogs, the value field's selection while another window has the keyboard,
+// the rule of one modal window at a time against the races that accelerators and screen readers
+// make possible, Undo and Redo in the value field, and edits made through its accessible
+// interface.
 class TestKeyboard : public QObject {
     Q_OBJECT
 
@@ -74,6 +75,8 @@ private slots:
     void keysInEachDialog_data();
     void keysInEachDialog();
     void aboutBoxIgnoresEscape();
+    void selectionOutlastsOtherWindows_data();
+    void selectionOutlastsOtherWindows();
 
     void oneModalWindowAtATime_data();
     void oneModalWindowAtATime();
@@ -228,6 +231,64 @@ void TestKeyboard::aboutBoxIgnoresEscape()
     QCOMPARE(script.handled(), 1);
     QVERIFY(openAfterEscape);
     QVERIFY(closedByEnter);
+}
+
+void TestKeyboard::selectionOutlastsOtherWindows_data()
+{
+    QTest::addColumn<QString>("leaving");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("Tab to the next control of the window") << "Tab"
+                                                           << "";
+    QTest::newRow("a dialog chosen in and cancelled") << "dialog"
+                                                      << "2200";
+    QTest::newRow("a dialog chosen in the moment it appears") << "dialog at once"
+                                                              << "2200";
+    // Straight from the field, with no deactivation of its window first: a popup has the
+    // keyboard as it shows, as a dialog has on Windows as it appears, before Qt has handled
+    // its activation.
+    QTest::newRow("a click on a control of another window") << "popup"
+                                                            << "2200";
+}
+
+// The selected value stays selected while the user is in another window, so that typing
+// replaces it once they are back; moving to another control of the window drops it.
+void TestKeyboard::selectionOutlastsOtherWindows()
+{
+    QFETCH(QString, leaving);
+    QFETCH(QString, selected);
+    ValueEdit* edit = fixture_.edit();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture_.window()));
+    edit->setFocus();
+    edit->selectAll();
+    QVERIFY(edit->hasFocus());
+
+    if (leaving == QLatin1String("Tab")) {
+        PressKeys({QStringLiteral("Tab")});
+        QVERIFY(!edit->hasFocus());
+    } else if (leaving.startsWith(QLatin1String("dialog"))) {
+        ModalScript script;
+        script.then([&leaving](QWidget& dialog) {
+            if (leaving == QLatin1String("dialog")) {
+                QVERIFY(ActivateModal(dialog));
+            }
+            QTest::mouseClick(Item(dialog, QStringLiteral("5 Green")), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn")),
+                              Qt::LeftButton);
+        });
+        script.run([this] { QTest::mouseClick(fixture_.band("Band3"), Qt::LeftButton); });
+        QCOMPARE(script.handled(), 1);
+    } else {
+        QWidget popup(&fixture_.window(), Qt::Popup);
+        QPushButton control(QStringLiteral("OK"), &popup);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QTest::mouseClick(&control, Qt::LeftButton);
+        QVERIFY(control.hasFocus());
+        popup.close();
+    }
+
+    QCOMPARE(edit->text(), QStringLiteral("2200"));
+    QCOMPARE(edit->selectedText(), selected);
 }
 
 void TestKeyboard::oneModalWindowAtATime_data()

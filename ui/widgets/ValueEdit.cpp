@@ -4,6 +4,8 @@
 #include "FittingStyle.h"
 #include "ValueCharacters.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -164,6 +166,22 @@ bool ValueEdit::event(QEvent* event)
     const bool handled = QLineEdit::event(event);
     editKind_ = outer;
     return handled;
+}
+
+void ValueEdit::focusOutEvent(QFocusEvent* event)
+{
+    // The selection stays while another window has the keyboard, so that typing replaces it
+    // once the user is back; only a move to another control of this window drops it. Qt keeps
+    // it when this window is deactivated first, but drops it when a control of another window
+    // takes the focus straight from the field: a popup's, or a dialog's on Windows, where the
+    // dialog counts as active as it appears, before Qt has handled its activation.
+    const QWidget* next = QApplication::focusWidget();
+    if (next != nullptr && next->window() != window()) {
+        QFocusEvent leavingTheWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QLineEdit::focusOutEvent(&leavingTheWindow);
+        return;
+    }
+    QLineEdit::focusOutEvent(event);
 }
 
 void ValueEdit::inputMethodEvent(QInputMethodEvent* event)
