@@ -3,7 +3,10 @@
 #include "characters.h"
 #include "lookups.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace colourcode {
 
@@ -11,6 +14,15 @@ namespace {
 
 constexpr std::int16_t FourBands = 4;
 constexpr std::int16_t FiveBands = 5;
+// The bands that give digits on a five-band resistor.
+constexpr std::size_t MostDigitBands = 3;
+constexpr std::size_t LongestMultiplierSuffix = [] {
+    std::size_t longest = 0;
+    for (const std::string_view suffix : MultiplierSuffixes) {
+        longest = std::max(longest, suffix.size());
+    }
+    return longest;
+}();
 
 bool IsDigitIndex(int index)
 {
@@ -39,16 +51,22 @@ void Resistor::FormActivate()
 
 void Resistor::UpdateValueText()
 {
-    auto digitOf = [this](Band band) {
-        return std::to_string(ColourToDigit(controls_.bandColour(band)));
+    // A few characters at most, composed in place: the text is handed on as a view, so no string
+    // is made for it.
+    std::array<char, MostDigitBands + LongestMultiplierSuffix> text{};
+    std::size_t length = 0;
+    auto appendDigitOf = [&](Band band) {
+        text.at(length++) = static_cast<char>('0' + ColourToDigit(controls_.bandColour(band)));
     };
-    std::string text = digitOf(Band::Band1) + digitOf(Band::Band2);
+    appendDigitOf(Band::Band1);
+    appendDigitOf(Band::Band2);
     if (BandCount != FourBands) {
-        text += digitOf(Band::Band3);
+        appendDigitOf(Band::Band3);
     }
     const int multiplier = ColourToDigit(controls_.bandColour(multiplierBand()));
-    text += MultiplierSuffixes.at(static_cast<std::size_t>(multiplier));
-    controls_.setValueText(text);
+    const std::string_view suffix = MultiplierSuffixes.at(static_cast<std::size_t>(multiplier));
+    length += suffix.copy(text.data() + length, suffix.size());
+    controls_.setValueText({text.data(), length});
 }
 
 void Resistor::UpdateToleranceDisplay()
