@@ -29,10 +29,12 @@ bool WriteTo(HANDLE handle, const QString& text)
 }
 
 // A program of the Windows desktop started from a command prompt has no console of its own:
-// it writes to the prompt's.
+// it writes to the prompt's. Wine hands a desktop program its starter's console all the same,
+// with no handle to write to it by: then that console is the prompt's.
 bool WriteToParentConsole(const QString& text)
 {
-    if (AttachConsole(ATTACH_PARENT_PROCESS) == 0) {
+    const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0;
+    if (!attached && GetLastError() != ERROR_ACCESS_DENIED) {
         return false;
     }
     HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
@@ -42,7 +44,9 @@ bool WriteToParentConsole(const QString& text)
     if (console != INVALID_HANDLE_VALUE) {
         CloseHandle(console);
     }
-    FreeConsole();
+    if (attached) {
+        FreeConsole();
+    }
     return written;
 }
 

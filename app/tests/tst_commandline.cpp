@@ -110,8 +110,8 @@ void TestCommandLine::answersOnTheTerminal_data()
         << QStringLiteral("%1: Unbekannte Option 'bogus'.\n"
                           "\u201E%1 --help\u201C zeigt weitere Informationen.\n")
                .arg(program);
-    // gettext's variables; Windows has one display language instead, which the locale of the
-    // other rows sets under Wine.
+    // gettext's variables; Windows has one display language instead, and there Qt takes the
+    // locale of the other rows from LANG.
 #if !defined(Q_OS_WIN)
     // As with gettext, LANGUAGE counts only when the locale is not C.
     QTest::newRow("unknown option, C locale with LANGUAGE=de")
