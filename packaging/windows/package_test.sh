@@ -15,6 +15,11 @@ source "$BANDIVO_ROOT/scripts/windows/wine.sh"
 wine=$bandivo_wine
 # The packages must bring every DLL they load: none is found through the tests' path.
 unset WINEPATH QT_QPA_FONTDIR
+# English unless a check asks for another display language, which under Wine LC_ALL sets; in
+# UTF-8, in which the tools here read the windows' titles. Qt would take the language from LANG
+# instead of from Windows, so that is never set.
+unset LANG LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
 
 # A Windows made for this run, with nothing else installed.
 scratch=""
@@ -59,17 +64,34 @@ wait_for_no_window() {
     return 1
 }
 
-# Waits up to 20 s for the process to end; true when it ended with exit code 0.
-ended_well() {
+# Waits up to 10 s for COUNT windows whose title begins with TEXT. Wine gives X the title in
+# UTF-8 and, where the search looks, without its accents: each title is read again whole.
+# Usage: wait_for_titles TEXT COUNT
+wait_for_titles() {
+    local id
+    for _ in $(seq 50); do
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            xdotool getwindowname "$id" 2>/dev/null || true
+        done | awk -v text="$1" -v count="$2" 'index($0, text) == 1 { found++ }
+            END { exit found >= count ? 0 : 1 }' && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Waits up to 20 s for the process to end, and ends it when it does not; true when it ended.
+ended() {
     for _ in $(seq 100); do
-        if ! kill -0 "$1" 2>/dev/null; then
-            wait "$1"
-            return
-        fi
+        kill -0 "$1" 2>/dev/null || return 0
         sleep 0.2
     done
     kill "$1"
     return 1
+}
+
+# True when the process ended within 20 s with exit code 0.
+ended_well() {
+    ended "$1" && wait "$1"
 }
 
 # Starts the program and expects its window at its size times SCALE, clicks Band 3 and expects
@@ -127,8 +149,7 @@ check "the program's version information says $version" \
     bash -c "wrestool -x --raw --type=version '$program' | iconv -f UTF-16LE -t UTF-8 | tr -d '\\0' | grep -qF 'ProductVersion$version'"
 
 start_and_click "zip" "$program" 1 'Colour Selector'
-# Under Wine the locale sets the Windows display language.
-LANG=de_DE.UTF-8 start_and_click "zip, German display language" "$program" 1 Farbauswahl
+LC_ALL=de_DE.UTF-8 start_and_click "zip, German display language" "$program" 1 Farbauswahl
 # Windows' scale of 200 %: the program scales its windows and drawings with it.
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
 start_and_click "zip at 200 %" "$program" 2 'Colour Selector'
@@ -136,7 +157,7 @@ start_and_click "zip at 200 %" "$program" 2 'Colour Selector'
 
 # Written to a file, help comes in UTF-8, in the display language, with Qt's own words from the
 # catalogue that the zip brings.
-LANG=de_DE.UTF-8 "$wine" "$program" --help >"$scratch/help.txt"
+LC_ALL=de_DE.UTF-8 "$wine" "$program" --help >"$scratch/help.txt"
 check "--help to a file, German: Qt's own \"Aufruf:\"" grep -q '^Aufruf: ' "$scratch/help.txt"
 check "--help to a file, German: Bandivo's own \"Übersetzt\"" \
     grep -q '^Übersetzt zwischen den Farbringen' "$scratch/help.txt"
@@ -154,6 +175,29 @@ else
     check "--version without a console opens a box" false
 fi
 check "--version without a console ends well" ended_well "$answer"
+
+# The installer speaks the display language, in the program's languages, and English in any
+# other. Its window's title is its caption, followed by that of the page. Escape asks whether to
+# leave, in a box with the caption for title, and Enter says yes.
+# Usage: installer_speaks LANGUAGE CAPTION
+installer_speaks() {
+    local language=$1 caption=$2 installer
+    LC_ALL=$language "$wine" "$setup" &
+    installer=$!
+    check "the installer in $language says \"$caption\"" wait_for_titles "$caption" 1
+    xdotool key Escape
+    check "the installer in $language asks before it is left" wait_for_titles "$caption" 2
+    xdotool key Return
+    check "the installer in $language ends when left" ended "$installer"
+    wait "$installer" || true
+    check "the installer in $language installs nothing when left" \
+        test ! -e "$user_folder/AppData/Local/Programs/Bandivo"
+}
+installer_speaks "$LC_ALL" 'Bandivo Setup'
+installer_speaks de_DE.UTF-8 'Installation von Bandivo'
+installer_speaks fr_FR.UTF-8 'Installation de Bandivo'
+installer_speaks es_ES.UTF-8 'Instalación de Bandivo'
+installer_speaks it_IT.UTF-8 'Bandivo Setup'
 
 # Usage: install_and_uninstall MODE FOLDER MENU KEY - the install mode, where the program and
 # its Start menu entry are to go, and the registry root of its entry under Apps.
