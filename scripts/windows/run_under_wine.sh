@@ -10,14 +10,28 @@ while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_' || true)
 
-# A Qt Test program whose output is not a console writes its log to the Windows debugger rather
-# than to its standard output: it is told to write a file, which is then shown.
-if ! grep -q -a -F 'Qt6Test.dll' "$1"; then
-    exec /usr/lib/wine/wine64 "$@"
-fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-status=0
-/usr/lib/wine/wine64 "$@" -o "$log,txt" || status=$?
+# A Qt Test program whose output is not a console writes its log to the Windows debugger rather
+# than to its standard output: it is told to write a file, which is then shown. Any other
+# program's output is kept in that file too.
+run() {
+    : >"$log"
+    status=0
+    if grep -q -a -F 'Qt6Test.dll' "$1"; then
+        /usr/lib/wine/wine64 "$@" -o "$log,txt" || status=$?
+    else
+        /usr/lib/wine/wine64 "$@" >"$log" 2>&1 || status=$?
+    fi
+}
+run "$@"
+# Every test program says something as soon as it starts, so one that failed in silence was not
+# started: Wine can fail to start a program now and then on a loaded machine, showing nothing
+# for it. Such a program is started once more, with Wine's own errors shown.
+if [ "$status" -ne 0 ] && [ ! -s "$log" ]; then
+    echo "run_under_wine: $1 ended with status $status and said nothing; starting it again" >&2
+    export WINEDEBUG=err+all
+    run "$@"
+fi
 cat "$log"
 exit "$status"
