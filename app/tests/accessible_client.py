@@ -3,6 +3,7 @@ reader does. Import it only once the session's environment is in os.environ, sin
 connects to the accessibility bus named there."""
 
 import pyatspi
+from gi.repository import GLib
 
 from desktop_session import START_TIMEOUT, wait_until
 
@@ -32,10 +33,16 @@ def find(root, name, role=None, timeout=START_TIMEOUT):
     """The first showing descendant of root with this name (and role name, if given)."""
 
     def search():
-        for accessible in descendants(root):
-            if accessible.name == name and (role is None or accessible.getRoleName() == role):
-                if accessible.getState().contains(pyatspi.STATE_SHOWING):
-                    return accessible
+        try:
+            for accessible in descendants(root):
+                if accessible.name == name and (role is None or accessible.getRoleName() == role):
+                    if accessible.getState().contains(pyatspi.STATE_SHOWING):
+                        return accessible
+        except GLib.GError as error:
+            # A control that the program replaces while the tree is walked (the fourth band
+            # on a switch to five bands) leaves the bus under the walk's feet: walk again.
+            if "UnknownObject" not in str(error) and "No such object path" not in str(error):
+                raise
         return None
 
     return wait_until(search, timeout, "%r (%s)" % (name, role or "any role"))
