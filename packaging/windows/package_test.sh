@@ -79,6 +79,37 @@ wait_for_titles() {
     return 1
 }
 
+# Escape asks a window whose title starts with TITLE whether to leave; true once that box, which
+# has the same title, shows within 10 s. A program's first start can take a while to give its
+# window the keyboard, so the key is pressed again, up to five times, where no box showed.
+# Usage: escape_asks TITLE
+escape_asks() {
+    local id
+    for _ in $(seq 5); do
+        id=$(window_titled "$1")
+        if [ -n "$id" ]; then
+            xdotool windowactivate --sync "$id" 2>/dev/null || true
+        fi
+        xdotool key Escape
+        wait_for_titles "$1" 2 && return 0
+    done
+    return 1
+}
+
+# Prints the id of a shown window whose title starts with TITLE, or nothing. The titles are
+# read whole, in UTF-8, as in wait_for_titles.
+window_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
+        "$1"*)
+            echo "$id"
+            return 0
+            ;;
+        esac
+    done
+}
+
 # Waits up to 20 s for the process to end, and ends it when it does not; true when it ended.
 ended() {
     for _ in $(seq 100); do
@@ -185,8 +216,7 @@ installer_speaks() {
     LC_ALL=$language "$wine" "$setup" &
     installer=$!
     check "the installer in $language says \"$caption\"" wait_for_titles "$caption" 1
-    xdotool key Escape
-    check "the installer in $language asks before it is left" wait_for_titles "$caption" 2
+    check "the installer in $language asks before it is left" escape_asks "$caption"
     xdotool key Return
     check "the installer in $language ends when left" ended "$installer"
     wait "$installer" || true
