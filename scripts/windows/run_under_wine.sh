@@ -11,15 +11,17 @@ while IFS= read -r name; do
 done < <(compgen -e | grep '^QT_' || true)
 
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+said=$(mktemp)
+trap 'rm -f "$log" "$said"' EXIT
 # A Qt Test program whose output is not a console writes its log to the Windows debugger rather
-# than to its standard output: it is told to write a file, which is then shown. Any other
-# program's output is kept in that file too.
+# than to its standard output: it is told to write a file, which is then shown. What a program
+# writes goes to a file too, never to the caller's pipe: a Wine background program that the run
+# starts would inherit that pipe and hold it open, and the caller would wait for it to end.
 run() {
     : >"$log"
     status=0
     if grep -q -a -F 'Qt6Test.dll' "$1"; then
-        /usr/lib/wine/wine64 "$@" -o "$log,txt" || status=$?
+        /usr/lib/wine/wine64 "$@" -o "$log,txt" >"$said" 2>&1 || status=$?
     else
         /usr/lib/wine/wine64 "$@" >"$log" 2>&1 || status=$?
     fi
@@ -33,5 +35,5 @@ if [ "$status" -ne 0 ] && [ ! -s "$log" ]; then
     export WINEDEBUG=err+all
     run "$@"
 fi
-cat "$log"
+cat "$said" "$log"
 exit "$status"
