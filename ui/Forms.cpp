@@ -1,10 +1,16 @@
 #include "Forms.h"
 
 #include "Accessibility.h"
+#include "Fonts.h"
 
 AccessibleInterfacesInstalled::AccessibleInterfacesInstalled()
 {
     InstallAccessibleInterfaces();
+}
+
+ProgramTypefaceInstalled::ProgramTypefaceInstalled()
+{
+    InstallProgramTypeface();
 }
 
 Forms::Forms()

@@ -12,10 +12,15 @@ struct AccessibleInterfacesInstalled {
     AccessibleInterfacesInstalled();
 };
 
+// So is the typeface, which every window's texts take from the moment they are made.
+struct ProgramTypefaceInstalled {
+    ProgramTypefaceInstalled();
+};
+
 // The program's five windows, created together and kept for the whole run: the main window
 // first, then the four dialogs, hidden until they are shown modally and reused every time.
-// The base class is constructed before any of them.
-struct Forms : private AccessibleInterfacesInstalled {
+// The base classes are constructed before any of them.
+struct Forms : private AccessibleInterfacesInstalled, private ProgramTypefaceInstalled {
     Forms();
 
     TBandivo Bandivo;

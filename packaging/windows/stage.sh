@@ -27,6 +27,8 @@ cp "$root/LICENSE" "$folder/licenses/Bandivo.txt"
 # Qt is used under the LGPL 3, which builds on the GPL 3.
 cp /usr/share/common-licenses/LGPL-3 "$folder/licenses/Qt-LGPL-3.txt"
 cp /usr/share/common-licenses/GPL-3 "$folder/licenses/Qt-GPL-3.txt"
+# The program carries Liberation Sans, under the SIL Open Font License.
+cp /usr/share/doc/fonts-liberation2/copyright "$folder/licenses/Liberation-Fonts.txt"
 
 # Usage: imports FILE - the DLLs a binary loads by name.
 imports() {
