@@ -5,6 +5,7 @@
 #include "Announcer.h"
 #include "BitmapButton.h"
 #include "Colours.h"
+#include "FixedFrame.h"
 #include "Fonts.h"
 #include "Label.h"
 #include "ModalWindows.h"
@@ -109,7 +110,7 @@ BitmapButton* MakeButton(const QString& name, const QString& caption, const QIco
 TBandivo::TBandivo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint | FixedFrameFlags())
     , Panel1(new Panel(QStringLiteral("Panel1"), {8, 8, 393, 137}, this))
     , Leg1(MakeDrawing(QStringLiteral("Leg1"), {8, 48, 41, 9}, colourcode::Black, tr("Lead"),
                        Panel1))

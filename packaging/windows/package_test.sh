@@ -40,22 +40,6 @@ check() {
     fi
 }
 
-# Prints the id of the window with exactly this title once it is mapped, or fails after so many
-# fifths of a second (100 unless given).
-# Usage: wait_for_window TITLE [TRIES]
-wait_for_window() {
-    local id
-    for _ in $(seq "${2:-100}"); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
-}
-
 wait_for_no_window() {
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
@@ -134,7 +118,7 @@ start_and_click() {
     started=$(date +%s%N)
     "$wine" "$2" &
     program=$!
-    if ! window=$(wait_for_window Bandivo); then
+    if ! window=$(bandivo_shown_window Bandivo); then
         check "$what: the main window appears" false
         kill "$program"
         return
@@ -148,7 +132,7 @@ start_and_click() {
     # click yet: it is given again, three times at most.
     for _ in 1 2 3; do
         xdotool mousemove --window "$window" $((187 * scale)) $((52 * scale)) click 1
-        dialog=$(wait_for_window "$title" 25) && break
+        dialog=$(bandivo_shown_window "$title" 25) && break
     done
     if [ -n "$dialog" ]; then
         check "$what: Band 3 opens the colour dialog, \"$title\"" true
@@ -197,7 +181,7 @@ check "--help to a file, German: Bandivo's own \"Übersetzt\"" \
 # --version in a message box, which Enter closes.
 "$wine" "$program" --version >&- 2>&- &
 answer=$!
-if box=$(wait_for_window Bandivo); then
+if box=$(bandivo_shown_window Bandivo); then
     geometry=$(xdotool getwindowgeometry "$box" | sed -n 's/^ *Geometry: //p')
     check "--version without a console opens a box, not the main window ($geometry)" \
         test "$geometry" != 495x154

@@ -60,3 +60,19 @@ bandivo_wine_test_path() {
     # Qt's offscreen platform reads fonts from a folder rather than from Windows.
     export QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2
 }
+
+# Prints the X window of the shown window with exactly this title once there is one, or fails
+# after so many fifths of a second (100 unless given).
+# Usage: bandivo_shown_window TITLE [TRIES]
+bandivo_shown_window() {
+    local id
+    for _ in $(seq "${2:-100}"); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}

@@ -1,5 +1,6 @@
 #include "DeferredDialog.h"
 
+#include "FixedFrame.h"
 #include "Fonts.h"
 #include "Placement.h"
 
@@ -8,7 +9,7 @@
 DeferredDialog::DeferredDialog(const QString& name, const QString& caption, const QSize& clientSize,
                                int pixelSize, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | FixedFrameFlags())
 {
     setObjectName(name);
     setWindowTitle(caption);

@@ -1,0 +1,6 @@
+#include "FixedFrame.h"
+
+Qt::WindowFlags FixedFrameFlags()
+{
+    return {};
+}
