@@ -149,8 +149,7 @@ changes="$output/${source_name}_${version}_$architecture.changes"
 lint "$changes"
 deb="$output/${source_name}_${version}_$architecture.deb"
 # The package test starts the unpacked program, which needs what the package depends on.
-bandivo_as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 satisfy \
-    -y --no-install-recommends "$(dpkg-deb -f "$deb" Depends)" >/dev/null
+bandivo_apt_get satisfy -y --no-install-recommends "$(dpkg-deb -f "$deb" Depends)" >/dev/null
 "$root/packaging/package_test.sh" "$deb" "$version" >"$output/package_test.log" 2>&1 ||
     { cat "$output/package_test.log" >&2; exit 1; }
 tail -n 1 "$output/package_test.log"
