@@ -130,6 +130,11 @@
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <comment>spoken in full</comment>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -150,10 +155,6 @@
         <translation>Bandivo-Entwickler</translation>
     </message>
     <message>
-        <source>Internet: bandivo@example.org</source>
-        <translation>Internet: bandivo@example.org</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Info</translation>
     </message>
@@ -166,8 +167,20 @@
         <translation>%1 Version %2</translation>
     </message>
     <message>
-        <source>by %1</source>
-        <translation>von %1</translation>
+        <source>Version %1, free software, MIT licence</source>
+        <translation>Version %1, freie Software, MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>Internet: %1</source>
+        <translation>Internet: %1</translation>
+    </message>
+    <message>
+        <source>by Bandivo developers</source>
+        <translation>von den Bandivo-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Mail on the Internet: %1</source>
+        <translation>E-Mail im Internet: %1</translation>
     </message>
 </context>
 <context>
@@ -337,16 +350,33 @@
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>%1; tolerance %2, %3 %</source>
-        <translation>%1; Toleranz %2, %3 %</translation>
-    </message>
-    <message>
         <source>%1 ohms: %2</source>
         <translation>%1 Ohm: %2</translation>
     </message>
     <message>
         <source>%1, now %2</source>
         <translation>%1, jetzt %2</translation>
+    </message>
+    <message>
+        <source>Resistor Tolerance</source>
+        <comment>spoken in full</comment>
+        <translation>Widerstandstoleranz</translation>
+    </message>
+    <message>
+        <source>%1; tolerance %2</source>
+        <translation>%1; Toleranz %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>No value: %1</source>
+        <translation>Kein Wert: %1</translation>
+    </message>
+    <message>
+        <source>The value holds at most %1 characters. %2</source>
+        <translation>Der Wert hat höchstens %1 Zeichen. %2</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,11 @@
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <comment>spoken in full</comment>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -150,10 +155,6 @@
         <translation>Desarrolladores de Bandivo</translation>
     </message>
     <message>
-        <source>Internet: bandivo@example.org</source>
-        <translation>Internet: bandivo@example.org</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -166,8 +167,20 @@
         <translation>%1 versión %2</translation>
     </message>
     <message>
-        <source>by %1</source>
-        <translation>por %1</translation>
+        <source>Version %1, free software, MIT licence</source>
+        <translation>Versión %1, software libre, licencia MIT</translation>
+    </message>
+    <message>
+        <source>Internet: %1</source>
+        <translation>Internet: %1</translation>
+    </message>
+    <message>
+        <source>by Bandivo developers</source>
+        <translation>por los desarrolladores de Bandivo</translation>
+    </message>
+    <message>
+        <source>Mail on the Internet: %1</source>
+        <translation>Correo en Internet: %1</translation>
     </message>
 </context>
 <context>
@@ -337,16 +350,33 @@
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>%1; tolerance %2, %3 %</source>
-        <translation>%1; tolerancia %2, %3 %</translation>
-    </message>
-    <message>
         <source>%1 ohms: %2</source>
         <translation>%1 ohmios: %2</translation>
     </message>
     <message>
         <source>%1, now %2</source>
         <translation>%1, ahora %2</translation>
+    </message>
+    <message>
+        <source>Resistor Tolerance</source>
+        <comment>spoken in full</comment>
+        <translation>Tolerancia de la resistencia</translation>
+    </message>
+    <message>
+        <source>%1; tolerance %2</source>
+        <translation>%1; tolerancia %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>No value: %1</source>
+        <translation>Sin valor: %1</translation>
+    </message>
+    <message>
+        <source>The value holds at most %1 characters. %2</source>
+        <translation>El valor tiene como máximo %1 caracteres. %2</translation>
     </message>
 </context>
 <context>

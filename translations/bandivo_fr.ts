@@ -130,6 +130,11 @@
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <comment>spoken in full</comment>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -150,10 +155,6 @@
         <translation>Développeurs de Bandivo</translation>
     </message>
     <message>
-        <source>Internet: bandivo@example.org</source>
-        <translation>Internet&#xa0;: bandivo@example.org</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -166,8 +167,20 @@
         <translation>%1 version %2</translation>
     </message>
     <message>
-        <source>by %1</source>
-        <translation>par %1</translation>
+        <source>Version %1, free software, MIT licence</source>
+        <translation>Version %1, logiciel libre, licence MIT</translation>
+    </message>
+    <message>
+        <source>Internet: %1</source>
+        <translation>Internet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>by Bandivo developers</source>
+        <translation>par les développeurs de Bandivo</translation>
+    </message>
+    <message>
+        <source>Mail on the Internet: %1</source>
+        <translation>Courriel sur Internet&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -337,16 +350,33 @@
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>%1; tolerance %2, %3 %</source>
-        <translation>%1 ; tolérance %2, %3 %</translation>
-    </message>
-    <message>
         <source>%1 ohms: %2</source>
         <translation>%1 ohms : %2</translation>
     </message>
     <message>
         <source>%1, now %2</source>
         <translation>%1, actuellement %2</translation>
+    </message>
+    <message>
+        <source>Resistor Tolerance</source>
+        <comment>spoken in full</comment>
+        <translation>Tolérance de la résistance</translation>
+    </message>
+    <message>
+        <source>%1; tolerance %2</source>
+        <translation>%1 ; tolérance %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>No value: %1</source>
+        <translation>Aucune valeur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The value holds at most %1 characters. %2</source>
+        <translation>La valeur compte au plus %1 caractères. %2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "About.h"
 
+#include "Bevel.h"
 #include "BitmapButton.h"
 #include "Fonts.h"
 #include "Label.h"
@@ -7,7 +8,6 @@
 #include "TextColour.h"
 
 #include <QCoreApplication>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -37,15 +37,6 @@ protected:
     }
 };
 
-QFrame* MakeBevel(const QRect& geometry, QWidget* parent)
-{
-    auto* bevel = new QFrame(parent);
-    bevel->setObjectName(QStringLiteral("AboutBevel"));
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(geometry);
-    return bevel;
-}
-
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -60,19 +51,23 @@ void TAboutBox::buildControls()
     ProgramIcon = new IconView({8, 7, 33, 26}, this);
     ProductName = MakeLabel(QStringLiteral("ProductName"), tr("Bandivo"), {48, 8, 203, 29},
                             ProductNameFontSize, this);
-    AboutBevel = MakeBevel({4, 4, 261, 101}, this);
-    Label1 = MakeLabel(QStringLiteral("Label1"), tr("Free software under the MIT licence"),
-                       {48, 80, 173, 13}, FormFontSize, this);
+    AboutBevel = new Bevel(QStringLiteral("AboutBevel"), {4, 4, 261, 101}, this);
+    const QString version = QCoreApplication::applicationVersion();
+    Label1 = MakeLabel(QStringLiteral("Label1"),
+                       tr("Version %1, free software, MIT licence").arg(version), {48, 80, 173, 13},
+                       FormFontSize, this);
     Label2 = MakeLabel(QStringLiteral("Label2"), tr("Bandivo developers"), {48, 40, 119, 20},
                        AuthorFontSize, this);
-    Label3 = MakeLabel(QStringLiteral("Label3"), tr("Internet: bandivo@example.org"),
-                       {48, 64, 169, 13}, FormFontSize, this);
+    const QString address = QStringLiteral("bandivo@example.org");
+    Label3 = MakeLabel(QStringLiteral("Label3"), tr("Internet: %1").arg(address), {48, 64, 169, 13},
+                       FormFontSize, this);
 
-    // Opening a dialog, Orca reads the loose labels of three words or more: these two say in
-    // full what the screen shows in short, and the rights notice comes after them.
-    ProductName->setAccessibleName(
-        tr("%1 version %2").arg(ProductName->text(), QCoreApplication::applicationVersion()));
-    Label2->setAccessibleName(tr("by %1").arg(Label2->text()));
+    // Opening a dialog, Orca reads its loose labels of three words or more, in their order:
+    // these say in full what the screen shows in short, and the rights notice comes last.
+    ProductName->setAccessibleName(tr("%1 version %2").arg(ProductName->text(), version));
+    Label2->setAccessibleName(tr("by Bandivo developers"));
+    Label3->setAccessibleName(tr("Mail on the Internet: %1").arg(address));
+    Label1->setAccessibleName(tr("Free software under the MIT licence"));
     Label1->raise();
 
     SetTextColour(*ProductName, QColor(0x00, 0x00, 0x80));

@@ -2,8 +2,8 @@
 
 #include "DeferredDialog.h"
 
+class Bevel;
 class BitmapButton;
-class QFrame;
 class QLabel;
 class QWidget;
 
@@ -25,7 +25,7 @@ private:
     BitmapButton* OKButton = nullptr;
     QWidget* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
-    QFrame* AboutBevel = nullptr;
+    Bevel* AboutBevel = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

@@ -18,6 +18,8 @@
 #include "ValueEdit.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include <QLabel>
 #include <QMessageBox>
@@ -25,6 +27,7 @@
 namespace {
 
 constexpr colourcode::Colour Olive = 0x008080;
+constexpr int FiveBands = 5;
 constexpr std::array<colourcode::Band, 4> AllBands = {
     colourcode::Band::Band1, colourcode::Band::Band2, colourcode::Band::Band3,
     colourcode::Band::Band4};
@@ -40,6 +43,15 @@ Shape* MakeDrawing(const QString& name, const QRect& geometry, colourcode::Colou
     auto* shape = new Shape(Shape::Kind::Drawing, name, geometry, fill, parent);
     shape->setAccessibleName(accessibleName);
     return shape;
+}
+
+// A screen reader names the body by the resistor it shows, whole (see TBandivo's constructor).
+Shape* MakeBody(QWidget* parent)
+{
+    auto* body =
+        new Shape(Shape::Kind::Drawing, QStringLiteral("Body"), {48, 8, 297, 90}, Olive, parent);
+    body->setAccessibleDescription(TBandivo::tr("Resistor body"));
+    return body;
 }
 
 Shape* MakeBand(const QString& name, int left, const QString& hint, const QString& accessibleName,
@@ -114,8 +126,7 @@ TBandivo::TBandivo(QWidget* parent)
     , Panel1(new Panel(QStringLiteral("Panel1"), {8, 8, 393, 137}, this))
     , Leg1(MakeDrawing(QStringLiteral("Leg1"), {8, 48, 41, 9}, colourcode::Black, tr("Lead"),
                        Panel1))
-    , Body(
-          MakeDrawing(QStringLiteral("Body"), {48, 8, 297, 90}, Olive, tr("Resistor body"), Panel1))
+    , Body(MakeBody(Panel1))
     , Band1(MakeBand(QStringLiteral("Band1"), 64, tr("Band 1 - Click to change colour"),
                      tr("Band 1"), colourcode::Red, Panel1))
     , Band2(MakeBand(QStringLiteral("Band2"), 112, tr("Band 2 - Click to change colour"),
@@ -164,6 +175,11 @@ TBandivo::TBandivo(QWidget* parent)
     Panel1->setAccessibleName(tr("Resistor"));
     EditValue->setAccessibleName(tr("Resistor Value"));
     Label1->setAccessibleName(tr("ohms"));
+    // Read in full where the caption is shortened to fit ("Widerstand" for "Widerstandswert").
+    ResistorValue->setAccessibleName(tr("Resistor Value"));
+    ResistorTolerance->setAccessibleName(tr("Resistor Tolerance", "spoken in full"));
+    // In flat review, or asked where the review is, the body reads the resistor whole.
+    Body->nameBy([this] { return coloursAndTolerance(); });
     for (const colourcode::Band band : AllBands) {
         shapeOf(band)->setAccessibleDescription(DigitColourName(shapeOf(band)->fillColour()));
     }
@@ -181,7 +197,17 @@ TBandivo::TBandivo(QWidget* parent)
     iconTimer_.setInterval(0);
     connect(&iconTimer_, &QTimer::timeout, this, [this] {
         setWindowIcon(Pictures::programIcon());
+        // Once started up, which pays nothing for it; a dialog's first showing needs no renewal.
+        for (QWidget* dialog : std::initializer_list<QWidget*>{
+                 dialogs_.about, dialogs_.colours, dialogs_.tolerances, dialogs_.setup}) {
+            if (dialog != nullptr) {
+                RenewAccessibleObjectsOnEveryShowing(*dialog);
+            }
+        }
         emit startUpFinished();
+        // A screen reader reads the window as it appears; what resistor it shows follows once,
+        // after a pause that lets it finish.
+        announcer_->announceAfterPause();
     });
     connect(EditValue, &QLineEdit::textChanged, this, &TBandivo::EditValueChange);
     EditValue->keepBandsInStep(
@@ -196,9 +222,16 @@ TBandivo::TBandivo(QWidget* parent)
             for (std::size_t index = 0; index < AllBands.size(); ++index) {
                 setBandColour(AllBands.at(index), bands.at(index));
             }
-            // Undo and Redo are edits of the user's, told as typing is.
-            announcer_->announceAfterPause();
+            // Undo and Redo bring back the value in silence: it is told whole, each time.
+            sayValueNext_ = true;
+            tellChange(Telling::Soon);
         });
+    // A key refused at the limit beeps; the screen reader hears why once typing pauses, with
+    // the value the field holds rather than the one typed.
+    connect(EditValue, &ValueEdit::refused, this, [this] {
+        limitReached_ = true;
+        tellChange(Telling::AfterPause);
+    });
     for (const colourcode::Band band : AllBands) {
         connect(shapeOf(band), &Shape::pressed, this, [this, band] { BandMouseDown(band); });
     }
@@ -247,14 +280,22 @@ void TBandivo::paintEvent(QPaintEvent* event)
 void TBandivo::FormActivate()
 {
     resistor_.FormActivate();
-    // A screen reader reads the window as it first appears; only changes are announced.
-    announcement();
 }
 
 void TBandivo::EditValueChange()
 {
     resistor_.EditValueChange();
     if (EditValue->userModified()) {
+        tellChange(Telling::AfterPause);
+    }
+}
+
+void TBandivo::tellChange(Telling when)
+{
+    Body->spokenNameChanged();
+    if (when == Telling::Soon) {
+        announcer_->announceSoon();
+    } else {
         announcer_->announceAfterPause();
     }
 }
@@ -263,28 +304,46 @@ QString TBandivo::coloursAndTolerance() const
 {
     QStringList colours;
     for (const colourcode::Band band : AllBands) {
-        if (band != colourcode::Band::Band4 || resistor_.bandCount() == 5) {
+        if (band != colourcode::Band::Band4 || resistor_.bandCount() == FiveBands) {
             colours.append(DigitColourName(shapeOf(band)->fillColour()));
         }
     }
-    return tr("%1; tolerance %2, %3 %")
-        .arg(colours.join(QStringLiteral(", ")), ToleranceColourName(ToleranceBand->fillColour()),
-             ToleranceDisplay->text());
+    return tr("%1; tolerance %2").arg(colours.join(QStringLiteral(", ")), toleranceInWords());
+}
+
+QString TBandivo::toleranceInWords() const
+{
+    return tr("%1, %2 %")
+        .arg(ToleranceColourName(ToleranceBand->fillColour()), ToleranceDisplay->text());
 }
 
 QString TBandivo::announcement()
 {
-    QString colours = coloursAndTolerance();
-    const QString resistor = EditValue->text() + QLatin1Char('\n') + colours;
-    if (resistor == announced_) {
+    const QString colours = coloursAndTolerance();
+    const QString value = EditValue->text();
+    const bool limitReached = std::exchange(limitReached_, false);
+    // In the value field the screen reader reads the value itself, unless the field holds
+    // another value than it heard: one that Undo brought back, or one cut short at the limit.
+    const bool insisted = std::exchange(sayValueNext_, false) || limitReached;
+    const bool sayValue = insisted || focusWidget() != EditValue;
+    // Nothing the user has heard is told again: typing that ends where it started says nothing,
+    // nor does a dialog left as it was.
+    const bool heard = colours == heard_.colours && (!sayValue || value == heard_.value);
+    heard_ = {value, colours};
+    if (heard && !insisted) {
         return {};
     }
-    announced_ = resistor;
-    // In the value field the screen reader reads the value itself, as the focus comes back.
-    if (focusWidget() == EditValue) {
-        return colours;
+    QString said = colours;
+    if (sayValue) {
+        said = value.isEmpty() ? tr("No value: %1").arg(colours)
+                               : tr("%1 ohms: %2").arg(value, colours);
     }
-    return tr("%1 ohms: %2").arg(EditValue->text(), colours);
+    if (limitReached) {
+        // Four or five: always more than one.
+        said = tr("The value holds at most %1 characters. %2")
+                   .arg(QString::number(EditValue->typingLimit()), said);
+    }
+    return said;
 }
 
 void TBandivo::BandMouseDown(colourcode::Band band)
@@ -298,7 +357,7 @@ void TBandivo::BandMouseDown(colourcode::Band band)
     });
     if (result == QDialog::Accepted) {
         resistor_.DigitChoice(band, dialog.selectedIndex());
-        announcer_->announceSoon();
+        tellChange(Telling::Soon);
     }
 }
 
@@ -309,22 +368,26 @@ void TBandivo::ToleranceBandMouseDown()
         const colourcode::Colour colour = ToleranceBand->fillColour();
         dialog.setSelectedIndex(colourcode::ColourToTolerance(colour));
         dialog.setPurpose(
-            tr("%1, now %2").arg(ToleranceBand->accessibleName(), ToleranceColourName(colour)));
+            tr("%1, now %2").arg(ToleranceBand->accessibleName(), toleranceInWords()));
     });
     if (result == QDialog::Accepted) {
         resistor_.ToleranceChoice(dialog.selectedIndex());
-        announcer_->announceSoon();
+        tellChange(Telling::Soon);
     }
 }
 
 void TBandivo::SetupButtonClick()
 {
     TSetupBox& dialog = *dialogs_.setup;
-    const auto result =
-        ExecAlone(dialog, [&] { dialog.setSelectedIndex(resistor_.bandCount() - 4); });
+    const auto result = ExecAlone(dialog, [&] {
+        const int type = resistor_.bandCount() - 4;
+        dialog.setSelectedIndex(type);
+        dialog.setPurpose(
+            tr("%1, now %2").arg(dialog.Types()->title(), dialog.Types()->itemText(type)));
+    });
     if (result) {
         resistor_.TypeChoice(*result == QDialog::Accepted, dialog.selectedIndex());
-        announcer_->announceSoon();
+        tellChange(Telling::Soon);
     }
 }
 

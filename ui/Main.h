@@ -12,7 +12,8 @@
 // each handler shows its dialog or warning through ExecAlone, so that one modal window at most
 // is open at a time, whatever the accelerators' delayed clicks and screen readers do.
 // After every change the Announcer tells a screen reader the new colours and tolerance, with
-// the value unless the focus is in the value field, where the screen reader reads it itself.
+// the value unless the focus is in the value field, where the screen reader reads it itself;
+// once at start-up too, and the resistor's body reads the same whole at any time.
 
 #include "colourcode.h"
 
@@ -65,10 +66,15 @@ private:
     void EditValueChange();
 
     [[nodiscard]] Shape* shapeOf(colourcode::Band band) const;
-    // The colours of the bands shown and the tolerance, in words.
+    // The colours of the bands shown and the tolerance, in words: the resistor whole.
     [[nodiscard]] QString coloursAndTolerance() const;
-    // What has changed since the last announcement, or nothing.
+    // The tolerance band's colour with the figure shown ("Gold, 5 %").
+    [[nodiscard]] QString toleranceInWords() const;
+    // What a screen reader is told of the resistor now, or nothing when it has heard it all.
     QString announcement();
+    enum class Telling { Soon, AfterPause };
+    // After every change of the resistor: the body's name follows it, and the change is told.
+    void tellChange(Telling when);
 
     // colourcode::ResistorControls
     [[nodiscard]] colourcode::Colour bandColour(colourcode::Band band) const override;
@@ -108,5 +114,13 @@ private:
     bool startedUp_ = false;
     bool iconComplete_ = false;
     QTimer iconTimer_;
-    QString announced_;
+    // The next announcement gives the value even in the value field.
+    bool sayValueNext_ = false;
+    // A key was refused at the typing limit since the last announcement.
+    bool limitReached_ = false;
+    // The resistor as the screen reader last heard it: the value typed or told, the colours told.
+    struct Heard {
+        QString value;
+        QString colours;
+    } heard_;
 };

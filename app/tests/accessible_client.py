@@ -3,7 +3,7 @@ reader does. Import it only once the session's environment is in os.environ, sin
 connects to the accessibility bus named there."""
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 from desktop_session import START_TIMEOUT, wait_until
 
@@ -54,3 +54,39 @@ def action_index(accessible, name):
         if action.getName(index).lower() == name:
             return action, index
     raise AssertionError("%s offers no %r action" % (accessible.name, name))
+
+
+def listen_as_screen_reader():
+    """Asks for the events a screen reader listens to, which keep libatspi's cache current."""
+    pyatspi.Registry.registerEventListener(
+        lambda event: None, "object:state-changed", "object:children-changed",
+        "object:property-change", "window:activate", "window:deactivate")
+
+
+def as_screen_reader(read):
+    """Calls read() inside libatspi's event loop, where libatspi keeps what it has read of each
+    object and updates it from the events alone, as a screen reader's copy is; returns what
+    read() returned."""
+    result = []
+
+    def run():
+        try:
+            result.append(read())
+        finally:
+            Atspi.event_quit()
+        return False
+
+    GLib.timeout_add(10, run)
+    Atspi.event_main()
+    return result[0]
+
+
+def tree(root):
+    """The names, role names and whether showing and visible of root and everything inside."""
+    found = []
+    for accessible in [root, *descendants(root)]:
+        states = accessible.getState()
+        found.append((accessible.name, accessible.getRoleName(),
+                      states.contains(pyatspi.STATE_SHOWING) and
+                      states.contains(pyatspi.STATE_VISIBLE)))
+    return found

@@ -14,6 +14,9 @@
   for and the band's present colour.
 - The fourth band, shown by a switch to five bands, is a new object on the bus, so that a
   screen reader that read it while hidden reads it afresh.
+- Every dialog opened a second time is whole, to a client that keeps what it reads as a screen
+  reader does: the dialog and every control in it showing and visible, none left out, also where
+  the client read them while the dialog was hidden.
 
 Usage: accessible_client_test.py BANDIVO
 """
@@ -41,6 +44,65 @@ def press(accessible):
 
     action, index = client.action_index(accessible, "press")
     action.doAction(index)
+
+
+# What each dialog holds, in the order a client walks it.
+DIALOG_TREES = {
+    "Colour Selector": ["Colour Selector", "OK", "Cancel", "Colour", "0 Black", "1 Brown",
+                        "2 Red", "3 Orange", "4 Yellow", "5 Green", "6 Blue", "7 Violet",
+                        "8 Grey", "9 White"],
+    "Setup Resistor Type": ["Setup Resistor Type", "OK", "Cancel", "Type", "4 Band", "5 Band"],
+    "About": ["About", "", "OK", "", "Bandivo version 0.1.0", "by Bandivo developers",
+              "Mail on the Internet: bandivo@example.org", "Free software under the MIT licence"],
+}
+
+
+def open_and_read(app, opener, title):
+    """Opens a dialog with a press on opener, reads its tree as a screen reader does, and
+    closes it with its OK button's press."""
+    import pyatspi  # noqa: E402 -- imported by main once the bus is known
+    import accessible_client as client  # noqa: E402
+
+    press(client.find(app, opener, "push button"))
+    dialog = client.find(app, title, "dialog")
+    read = client.as_screen_reader(lambda: client.tree(dialog))
+    ok = next(child for child in client.descendants(dialog) if child.name == "OK")
+    if title != "About":
+        # Cancel leaves the resistor as it is.
+        ok = next(child for child in client.descendants(dialog) if child.name == "Cancel")
+    press(ok)
+    wait_until(lambda: not client.as_screen_reader(
+        lambda: dialog.getState().contains(pyatspi.STATE_SHOWING)),
+        START_TIMEOUT, "%s to close" % title)
+    return read
+
+
+def check_second_openings(app):
+    """Each dialog, opened once already, opened again: whole, to a client that read it while
+    it was hidden."""
+    import pyatspi  # noqa: E402
+    import accessible_client as client  # noqa: E402
+
+    client.listen_as_screen_reader()
+    # The About box opens and closes once unread: a screen reader first reads it hidden.
+    press(client.find(app, "About", "push button"))
+    press(client.find(app, "OK", "push button"))
+    wait_until(lambda: not [child for child in client.descendants(app)
+                            if child.name == "About" and child.getRoleName() == "dialog" and
+                            child.getState().contains(pyatspi.STATE_SHOWING)],
+               START_TIMEOUT, "the About box to close")
+    for child in client.descendants(app):
+        if child.getRoleName() == "dialog":
+            client.as_screen_reader(lambda dialog=child: client.tree(dialog))
+
+    for opener, title in (("Band 1", "Colour Selector"), ("Setup", "Setup Resistor Type"),
+                          ("About", "About")):
+        read = open_and_read(app, opener, title)
+        names = [name for name, _, _ in read]
+        check(names == DIALOG_TREES[title],
+              "opened again, the %s holds %r" % (title, names))
+        hidden = ["%s (%s)" % (name, role) for name, role, shown in read if not shown]
+        check(hidden == [], "opened again, the %s has nothing hidden: %r" % (title, hidden))
 
 
 def main():
@@ -140,6 +202,8 @@ def main():
         check(band4.path != hidden_band4.path and band4.description == "Red",
               "after the switch to five bands Band 4 is %s, described %r, where it was %s" %
               (band4.path, band4.description, hidden_band4.path))
+
+        check_second_openings(app)
 
         exit_action, exit_index = client.action_index(client.find(app, "Exit", "push button"),
                                                       "press")

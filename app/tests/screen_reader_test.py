@@ -13,9 +13,13 @@ it.
 
 Then what is said after each change, wherever the focus is: the colours once typing pauses, a
 colour and a tolerance chosen with the focus on About, the switch to five bands through Setup;
-flat review reaching the fourth band once it is shown and reading the tolerance with one
-percent sign; the About box naming the program, its version and its authors. Last, the program
-is started again on a German desktop and its value field is named "Widerstandswert".
+flat review reaching the fourth band once it is shown, reading the tolerance with one percent
+sign and the resistor whole on the body; the About box read whole as it opens, and flat review
+whole in every dialog opened again; typing that ends where it started told nothing; Undo and
+Redo telling the value once each; a key refused at the limit told in words with the value. Last,
+the program is started again on a German desktop: the value field is named "Widerstandswert",
+and the start-up, the About box, the dialogs' OK and Cancel and the refused key are heard in
+German.
 
 Usage: screen_reader_test.py BANDIVO
 """
@@ -109,6 +113,20 @@ def said_once(step, said, pattern):
     return True
 
 
+def expect_silence(speech, step, pattern, seconds=2.5):
+    """Waits a while, longer than the typing pause, and checks that Orca said nothing matching
+    the pattern meanwhile."""
+    time.sleep(seconds)
+    said = speech.utterances()[speech.heard:]
+    speech.heard += len(said)
+    matching = [utterance for utterance in said if re.search(pattern, utterance)]
+    if matching:
+        print("FAIL: %s: Orca said %r" % (step, matching))
+        return False
+    print("PASS: %s: Orca said %r" % (step, said))
+    return True
+
+
 def version_of(bandivo):
     """The version the program gives on its command line ("Bandivo 0.1.0")."""
     return subprocess.run([bandivo, "--version"], capture_output=True, text=True, check=True,
@@ -141,11 +159,16 @@ def choose_and_hear(session, speech, step, items, button, announced):
     """In a dialog just opened: Tab twice into the group, entered on its selected item, Down to
     the next one and Enter. The focus comes back to the button and the change is announced,
     once."""
-    entered, chosen = items
+    entered, chosen, group = items
     xdotool(session, "key", "Tab", "Tab")
-    speech.expect(step + ", Tab into the group", "^%s" % re.escape(entered))
+    speech.expect(step + ", Tab into the group", "^%s panel" % re.escape(group),
+                  "^%s" % re.escape(entered))
     xdotool(session, "key", "Down")
-    speech.expect(step + ", Down", "^%s" % re.escape(chosen))
+    said = speech.expect(step + ", Down", "^%s" % re.escape(chosen))
+    # Each item by its own text: the group was named once, on entering it.
+    if any(utterance.startswith(group) for utterance in said):
+        print("FAIL: %s, Down: the group's name again: %r" % (step, said))
+        return False
     xdotool(session, "key", "Return")
     said = speech.expect_exactly(step + ", Enter", "%s push button." % button,
                                  "notification " + announced)
@@ -193,15 +216,16 @@ def hear_every_change(session, speech, version):
     speech.expect("Tab to About", r"^About push button")
     press_as_screen_reader(session, "Band 2")
     expect_dialog(speech, "Band 2 pressed", "Band 2, now Violet", "Accept colour change")
-    if not choose_and_hear(session, speech, "Band 2", ("7 Violet", "8 Grey"), "About",
+    if not choose_and_hear(session, speech, "Band 2", ("7 Violet", "8 Grey", "Colour"), "About",
                            "48K ohms: Yellow, Grey, Orange; tolerance Gold, 5 %"):
         return 1
 
     # The tolerance, likewise.
     press_as_screen_reader(session, "Tolerance Band")
-    expect_dialog(speech, "tolerance band pressed", "Tolerance Band, now Gold",
+    expect_dialog(speech, "tolerance band pressed", "Tolerance Band, now Gold, 5 %",
                   "Accept tolerance change")
-    if not choose_and_hear(session, speech, "tolerance band", ("5% Gold", "10% Silver"), "About",
+    if not choose_and_hear(session, speech, "tolerance band", ("5% Gold", "10% Silver",
+                                                               "Tolerance"), "About",
                            "48K ohms: Yellow, Grey, Orange; tolerance Silver, 10 %"):
         return 1
 
@@ -209,15 +233,16 @@ def hear_every_change(session, speech, version):
     xdotool(session, "key", "shift+Tab")
     speech.expect("Shift+Tab to Setup", r"^Setup push button")
     xdotool(session, "key", "space")
-    speech.expect("Setup pressed", r"^OK push button")
-    if not choose_and_hear(session, speech, "Setup", ("4 Band", "5 Band"), "Setup",
+    expect_dialog(speech, "Setup pressed", "Type, now 4 Band", "Accept resistor type change")
+    if not choose_and_hear(session, speech, "Setup", ("4 Band", "5 Band", "Type"), "Setup",
                            "48300 ohms: Yellow, Grey, Orange, Red; tolerance Silver, 10 %"):
         return 1
 
     # Flat review, which had seen the fourth band hidden, now finds it and reaches it, and reads
-    # the tolerance with one percent sign.
-    if not review_line(session, speech, "flat review with five bands", "Resistor body",
-                       "Resistor body Band 1 Band 2 Band 3 Band 4 Tolerance Band"):
+    # the tolerance with one percent sign; the body reads the resistor whole.
+    if not review_line(session, speech, "flat review with five bands", "Yellow, Grey",
+                       "Yellow, Grey, Orange, Red; tolerance Silver, 10 % Band 1 Band 2 Band 3 "
+                       "Band 4 Tolerance Band"):
         return 1
     if not review_to_band(session, speech, "4"):
         return 1
@@ -233,17 +258,62 @@ def hear_every_change(session, speech, version):
                        "Resistor Value 48300 ohms Resistor Tolerance 10 % Exit"):
         return 1
 
-    # The About box names the program, its version and its authors as it opens; Esc leaves it
-    # open and Enter closes it.
+    # The About box reads every line as it opens; Esc leaves it open and Enter closes it. Flat
+    # review starts on the program's name, not on the bevel.
     xdotool(session, "key", "Tab")
     speech.expect("Tab to About", r"^About push button")
     xdotool(session, "key", "space")
     speech.expect_exactly("About pressed", "About dialog Bandivo version %s by Bandivo developers "
-                          "Free software under the MIT licence." % version, "OK push button.")
+                          "Mail on the Internet: bandivo@example.org Free software under the MIT "
+                          "licence." % version, "OK push button.")
     xdotool(session, "key", "Escape")
     speech.expect_exactly("Esc in the About box", "escape ")
+    if not review_line(session, speech, "flat review of the About box",
+                       "Bandivo version %s" % version, "Bandivo version %s" % version):
+        return 1
     xdotool(session, "key", "Return")
     speech.expect("Enter in the About box", r"^About push button")
+
+    # Every dialog opened again is whole in flat review.
+    for keys, step, top in (("alt+s", "Setup again", "OK"),
+                            ("alt+a", "About again", "Bandivo version %s" % version)):
+        xdotool(session, "key", keys)
+        speech.expect(step, r"^OK push button")
+        if not review_line(session, speech, "flat review, " + step, top, top):
+            return 1
+        xdotool(session, "key", "Escape" if keys == "alt+s" else "Return")
+        speech.expect(step + " closed", r"push button")
+    return 0
+
+
+def hear_the_value_told_whole(session, speech):
+    """In the value field: typing that ends where it started says nothing; Undo and Redo say
+    the value they bring back, once each; a key refused at the limit is told in words, with
+    the value the field holds."""
+    xdotool(session, "key", "alt+v")
+    speech.expect("Alt+V to the value", r"^Resistor Value text")
+    xdotool(session, "key", "ctrl+a", "4", "BackSpace", "4", "8", "3", "0", "0")
+    if not expect_silence(speech, "typing back to 48300", r"^notification"):
+        return 1
+    xdotool(session, "key", "ctrl+a", "4", "7", "k")
+    speech.expect_exactly("typing 47K", "notification Yellow, Violet, Black, Black; tolerance "
+                          "Silver, 10 %")
+    for keys, value, colours in (
+            ("ctrl+z", "48300", "Yellow, Grey, Orange, Red"),
+            ("ctrl+shift+z", "47K", "Yellow, Violet, Black, Black"),
+            ("ctrl+z", "48300", "Yellow, Grey, Orange, Red")):
+        xdotool(session, "key", keys)
+        said = speech.expect_exactly(keys, "notification %s ohms: %s; tolerance Silver, 10 %%" %
+                                     (value, colours))
+        pieces = [utterance for utterance in said
+                  if "selected" in utterance or re.match(r"^\w+\.?$", utterance)]
+        if not said_once(keys, said, re.escape(value)) or pieces:
+            print("FAIL: %s: the value not told once and whole: %r" % (keys, said))
+            return 1
+    xdotool(session, "key", "End", "1", "2")
+    speech.expect_exactly("1 and 2 at the limit", "notification The value holds at most 5 "
+                          "characters. 48300 ohms: Yellow, Grey, Orange, Red; tolerance Silver, "
+                          "10 %")
     return 0
 
 
@@ -257,13 +327,36 @@ def ended_cleanly(program, how):
     return True
 
 
-def hear_the_german_value_field(session, speech, bandivo):
-    """On a German desktop the value field is named after itself, not after the caption beside
-    it ("Widerstand"), which is shortened to fit."""
+def hear_german(session, speech, bandivo, version):
+    """On a German desktop: the value field is named after itself, not after the caption beside
+    it ("Widerstand"), which is shortened to fit; the resistor is told at start-up; the About
+    box reads every line, its author line in good German; the Setup dialog's OK says the type
+    there now, its Cancel the full word; flat review is whole in a dialog opened again; a key
+    refused at the limit is told in German."""
     german = {key: value for key, value in session.env.items() if key != "LC_ALL"}
     german.update(LANG="de_DE.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = session.start([bandivo], env=german, log_name="bandivo-de.log")
-    speech.expect_exactly("German start-up", "Widerstandswert text.", "2200 selected.")
+    speech.expect_exactly("German start-up", "Widerstandswert text.", "2200 selected.",
+                          "notification Rot, Rot, Rot; Toleranz Gold, 5 %")
+    xdotool(session, "key", "alt+i")
+    speech.expect_exactly("German About", "Info dialog Bandivo Version %s von den "
+                          "Bandivo-Entwicklern E-Mail im Internet: bandivo@example.org Freie "
+                          "Software unter der MIT-Lizenz." % version, "OK push button.")
+    xdotool(session, "key", "Return")
+    speech.expect("German About closed", r"^Widerstandswert text")
+    for step in ("German Setup", "German Setup again"):
+        xdotool(session, "key", "alt+e")
+        expect_dialog(speech, step, "Typ, jetzt 4 Ringe", "Widerstandstyp übernehmen")
+        xdotool(session, "key", "Tab")
+        speech.expect_exactly(step + ", Tab to Cancel", "Abbrechen push button.",
+                              "Widerstandstyp nicht ändern.")
+        if not review_line(session, speech, "flat review, " + step, "OK", "OK"):
+            return 1
+        xdotool(session, "key", "Escape")
+        speech.expect(step + " closed", r"^Widerstandswert text")
+    xdotool(session, "key", "End", "4")
+    speech.expect_exactly("German 4 at the limit", "notification Der Wert hat höchstens 4 "
+                          "Zeichen. 2200 Ohm: Rot, Rot, Rot; Toleranz Gold, 5 %")
     # Pressed through its action rather than by Alt+B: Qt 6.4's bridge keeps a copy of each key
     # event until the screen reader answers for it, and leaks those still waiting when the
     # program ends, which the sanitizers report.
@@ -291,7 +384,8 @@ def main():
         # The value is selected as the window opens, so that typing replaces it; and again when
         # the keyboard brings the focus back to it.
         speech.expect("start-up", r"^Bandivo frame", r"^Resistor Value text",
-                      r"^2200 selected\.?$")
+                      r"^2200 selected\.?$",
+                      r"^notification Red, Red, Red; tolerance Gold, 5 %$")
         for key, name in (("Tab", "Exit"), ("Tab", "Setup"), ("Tab", "About"),
                           ("shift+Tab", "Setup"), ("shift+Tab", "Exit")):
             xdotool(session, "key", key)
@@ -317,6 +411,9 @@ def main():
         if any("not selected" in utterance for utterance in said):
             print("FAIL: Down moved the focus without the selection")
             return 1
+        if any(utterance.startswith("Colour") for utterance in said):
+            print("FAIL: Down said the group's name again: %r" % said)
+            return 1
         xdotool(session, "key", "Return")
         # Orca's review starts where its focus is: wait until it is back on the value field.
         # The focus coming back reads the value, and only the colours follow.
@@ -340,6 +437,9 @@ def main():
         status = hear_every_change(session, speech, version_of(bandivo))
         if status:
             return status
+        status = hear_the_value_told_whole(session, speech)
+        if status:
+            return status
 
         if program.poll() is not None:
             print("FAIL: the program ended with exit code %s" % program.returncode)
@@ -348,7 +448,7 @@ def main():
         if not ended_cleanly(program, "Alt+E"):
             return 1
 
-        status = hear_the_german_value_field(session, speech, bandivo)
+        status = hear_german(session, speech, bandivo, version_of(bandivo))
         if status:
             return status
     print("the screen reader test took %.1f s" % (time.monotonic() - started))

@@ -71,7 +71,7 @@ void TestSourceTexts::windowsShowTheEnglishTexts()
         {"AboutBox/ProductName/text", "Bandivo"},
         {"AboutBox/Label2/text", "Bandivo developers"},
         {"AboutBox/Label3/text", "Internet: bandivo@example.org"},
-        {"AboutBox/Label1/text", "Free software under the MIT licence"},
+        {"AboutBox/Label1/text", "Version " BANDIVO_VERSION ", free software, MIT licence"},
         {"AboutBox/OKButton/text", "OK"},
         {"AboutBox/OKButton/toolTip", "Close about box"},
         {"ColourSelector/windowTitle", "Colour Selector"},

@@ -2,6 +2,7 @@
 #include "Translations.h"
 #include "WindowTexts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,8 @@ private slots:
     void accessKeysStayDistinct();
     void regionalLocalesUseTheirLanguage_data();
     void regionalLocalesUseTheirLanguage();
+    void shortCaptionsAreSpokenInFull_data();
+    void shortCaptionsAreSpokenInFull();
 
 private:
     static void languages();
@@ -364,6 +367,72 @@ void TestTranslations::regionalLocalesUseTheirLanguage()
     QCOMPARE(translations.language(), language);
     QVERIFY(translations.hasQtCatalogue());
     QVERIFY(QCoreApplication::translate("TBandivo", "Warning") != QStringLiteral("Warning"));
+}
+
+void TestTranslations::shortCaptionsAreSpokenInFull_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("German Cancel") << "de"
+                                   << "ColourSelector/CancelBtn"
+                                   << "Abbruch"
+                                   << "Abbrechen";
+    QTest::newRow("German value caption") << "de"
+                                          << "Bandivo/ResistorValue"
+                                          << "&Widerstand"
+                                          << "Widerstandswert";
+    QTest::newRow("German tolerance caption") << "de"
+                                              << "Bandivo/ResistorTolerance"
+                                              << "Toleranz"
+                                              << "Widerstandstoleranz";
+    QTest::newRow("French value caption") << "fr"
+                                          << "Bandivo/ResistorValue"
+                                          << "&Valeur"
+                                          << "Valeur de la résistance";
+    QTest::newRow("French tolerance caption") << "fr"
+                                              << "Bandivo/ResistorTolerance"
+                                              << "Tolérance"
+                                              << "Tolérance de la résistance";
+    QTest::newRow("Spanish value caption") << "es"
+                                           << "Bandivo/ResistorValue"
+                                           << "&Valor"
+                                           << "Valor de la resistencia";
+    QTest::newRow("Spanish tolerance caption") << "es"
+                                               << "Bandivo/ResistorTolerance"
+                                               << "Tolerancia"
+                                               << "Tolerancia de la resistencia";
+    QTest::newRow("Spanish Cancel") << "es"
+                                    << "SetupBox/CancelBtn"
+                                    << "Cancelar"
+                                    << "Cancelar";
+}
+
+// A screen reader reads the full word where a caption is shortened to fit; the caption stays.
+void TestTranslations::shortCaptionsAreSpokenInFull()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, spoken);
+
+    const Translations translations{QLocale(language)};
+    fixture_.open();
+    BuildDialogs(fixture_.forms());
+    const QString window = control.section(u'/', 0, 0);
+    auto* top = window == fixture_.window().objectName()
+                    ? static_cast<QWidget*>(&fixture_.window())
+                    : fixture_.window().findChild<QWidget*>(window);
+    QVERIFY(top != nullptr);
+    auto* widget = top->findChild<QWidget*>(control.section(u'/', 1));
+    QVERIFY(widget != nullptr);
+    const QString shown = qobject_cast<QLabel*>(widget) != nullptr
+                              ? qobject_cast<QLabel*>(widget)->text()
+                              : qobject_cast<QAbstractButton*>(widget)->text();
+    QCOMPARE(shown, caption);
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), spoken);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -2,7 +2,9 @@
 
 #include "Announcer.h"
 #include "AnnouncerAccessible.h"
+#include "Bevel.h"
 #include "Panel.h"
+#include "RadioItemAccessible.h"
 #include "Shape.h"
 #include "ShapeAccessible.h"
 #include "ValueEdit.h"
@@ -10,6 +12,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QRadioButton>
 
 namespace {
 
@@ -22,6 +26,14 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
     } else if (className == QLatin1String("Panel")) {
         if (auto* panel = qobject_cast<Panel*>(object)) {
             return new QAccessibleWidget(panel, QAccessible::Pane);
+        }
+    } else if (className == QLatin1String("Bevel")) {
+        if (auto* bevel = qobject_cast<Bevel*>(object)) {
+            return new QAccessibleWidget(bevel, QAccessible::Client);
+        }
+    } else if (className == QLatin1String("QRadioButton")) {
+        if (auto* item = qobject_cast<QRadioButton*>(object)) {
+            return new RadioItemAccessible(item);
         }
     } else if (className == QLatin1String("ValueEdit")) {
         if (auto* edit = qobject_cast<ValueEdit*>(object)) {
@@ -41,6 +53,34 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
     }
     return nullptr;
 }
+
+// Renews the objects of its window each time the window is shown: its controls are shown by
+// then, so that the new objects are read as showing and visible.
+class RenewalOnShowing : public QObject {
+public:
+    explicit RenewalOnShowing(QWidget& window)
+        : QObject(&window)
+        , window_(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            RenewAccessibleObject(window_);
+            const QList<QWidget*> controls = window_.findChildren<QWidget*>();
+            for (QWidget* control : controls) {
+                RenewAccessibleObject(*control);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+};
 
 } // namespace
 
@@ -66,4 +106,9 @@ void RenewAccessibleObject(QWidget& widget)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(remembered));
     QAccessibleEvent added(&widget, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&added);
+}
+
+void RenewAccessibleObjectsOnEveryShowing(QWidget& window)
+{
+    new RenewalOnShowing(window);
 }

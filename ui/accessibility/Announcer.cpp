@@ -65,4 +65,5 @@ void Announcer::announceNow()
     text_ = text;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announced(text_);
 }

@@ -14,6 +14,8 @@ class QWidget;
 // nothing appears on the screen. An announcement made while a dialog is closing waits until
 // the window is active again, so that it comes after the screen reader has said where the
 // focus is rather than being cut short by it (but no longer than half a second).
+//
+// announceNow is the one place that hands an announcement to the platform's accessibility.
 class Announcer : public QObject {
     Q_OBJECT
 
@@ -31,6 +33,10 @@ public:
     [[nodiscard]] QString text() const { return text_; }
     // Whether an announcement waits for a pause in typing or for the window.
     [[nodiscard]] bool pending() const { return pause_.isActive() || windowWait_.isActive(); }
+
+signals:
+    // Each announcement, as it is handed to the screen reader.
+    void announced(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -27,6 +27,16 @@ Shape* ShapeAccessible::shape() const
     return static_cast<Shape*>(widget());
 }
 
+QString ShapeAccessible::text(QAccessible::Text textType) const
+{
+    if (textType == QAccessible::Name) {
+        if (QString name = shape()->spokenName(); !name.isEmpty()) {
+            return name;
+        }
+    }
+    return QAccessibleWidget::text(textType);
+}
+
 QStringList ShapeAccessible::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();

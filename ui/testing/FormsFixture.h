@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -111,6 +112,8 @@ class FormsFixture {
 public:
     void open()
     {
+        // As the program's entry does, before it creates the forms.
+        QCoreApplication::setApplicationVersion(QStringLiteral(BANDIVO_VERSION));
         forms_ = std::make_unique<Forms>();
         forms_->Bandivo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&forms_->Bandivo));

@@ -5,9 +5,10 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -58,6 +59,23 @@ QString Announced(const TBandivo& window)
                                                           : QStringLiteral("(not a notification)");
 }
 
+// Every announcement the main window has made since the list was last cleared, in order.
+QStringList& Heard()
+{
+    static QStringList heard;
+    return heard;
+}
+
+// Waits until the announcer has nothing pending: typing is told once it pauses, a choice once
+// the window is active again.
+void WaitUntilTold(const TBandivo& window)
+{
+    const Announcer* announcer = window.findChild<Announcer*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!announcer->pending(), 5000);
+}
+
+const QString StartUpResistor = QStringLiteral("Red, Red, Red; tolerance Gold, 5 %");
+
 // The press opens its dialog from the event loop: wait until the script has seen it through.
 void PressAccessiblyAndWait(QObject* object, const ModalScript& script)
 {
@@ -76,8 +94,13 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0")); }
-    void init() { fixture_.open(); }
+    void init()
+    {
+        Heard().clear();
+        fixture_.open();
+        connect(fixture_.window().findChild<Announcer*>(), &Announcer::announced, this,
+                [](const QString& text) { Heard().append(text); });
+    }
     void cleanup() { fixture_.close(); }
 
     void mainWindowControlsHaveNamesAndRoles_data();
@@ -92,10 +115,23 @@ private slots:
     void dialogsSayWhichBandTheyAreFor();
     void everyChangeIsAnnounced_data();
     void everyChangeIsAnnounced();
+    void startUpIsToldOnce();
+    void refusedKeysAreToldOncePerBurst_data();
+    void refusedKeysAreToldOncePerBurst();
+    void bodyReadsTheResistorWhole();
     void fourthBandIsANewObjectWhenShown();
+    void dialogsAreNewObjectsOnEveryShowing();
+    void radioItemsAreNamedByTheirOwnCaptions();
     void aboutBoxIntroducesTheProgram();
 
 private:
+    // What the window shows is told once it has started; a test hears what follows.
+    void hearFromNowOn()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(Heard(), QStringList{StartUpResistor}, 5000);
+        Heard().clear();
+    }
+
     FormsFixture fixture_;
 };
 
@@ -121,8 +157,8 @@ void TestAccessibility::mainWindowControlsHaveNamesAndRoles_data()
                            << "Red";
     QTest::newRow("ToleranceBand") << "ToleranceBand" << QAccessible::Button << "Tolerance Band"
                                    << "Gold";
-    QTest::newRow("Body") << "Body" << QAccessible::Graphic << "Resistor body"
-                          << "";
+    // The body reads the resistor whole.
+    QTest::newRow("Body") << "Body" << QAccessible::Graphic << StartUpResistor << "Resistor body";
     QTest::newRow("Leg1") << "Leg1" << QAccessible::Graphic << "Lead"
                           << "";
     // Where no description is set, the hint serves.
@@ -133,6 +169,11 @@ void TestAccessibility::mainWindowControlsHaveNamesAndRoles_data()
                                       << "Resistor Tolerance";
     QTest::newRow("Percent") << "Percent" << QAccessible::StaticText << "%"
                              << "";
+    QTest::newRow("ResistorValue") << "ResistorValue" << QAccessible::StaticText << "Resistor Value"
+                                   << "";
+    QTest::newRow("ResistorTolerance")
+        << "ResistorTolerance" << QAccessible::StaticText << "Resistor Tolerance"
+        << "";
     QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "ohms"
                             << "";
     QTest::newRow("bAbout") << "bAbout" << QAccessible::Button << "About"
@@ -303,7 +344,10 @@ void TestAccessibility::dialogsSayWhichBandTheyAreFor_data()
                                              << "Band 1, now Yellow. Accept colour change";
     QTest::newRow("tolerance band") << ""
                                     << "ToleranceBand"
-                                    << "Tolerance Band, now Gold. Accept tolerance change";
+                                    << "Tolerance Band, now Gold, 5 %. Accept tolerance change";
+    QTest::newRow("Setup") << ""
+                           << "bSetup"
+                           << "Type, now 4 Band. Accept resistor type change";
 }
 
 void TestAccessibility::dialogsSayWhichBandTheyAreFor()
@@ -321,14 +365,35 @@ void TestAccessibility::dialogsSayWhichBandTheyAreFor()
         read = Description(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    script.run([&] { PressAccessiblyAndWait(fixture_.band(band.toLatin1().constData()), script); });
+    script.run([&] {
+        PressAccessiblyAndWait(fixture_.control<QWidget>(band.toLatin1().constData()), script);
+    });
     QCOMPARE(script.handled(), 1);
     QCOMPARE(read, description);
 }
 
 namespace {
 
-enum class Change { Typed47K, Undone47K, Band3Orange, Band3Violet, ToleranceSilver, FiveBands };
+enum class Change {
+    Typed47K,
+    RetypedAsItWas,
+    TypedOneDigit,
+    UndoneAndRedone,
+    Band3Orange,
+    Band3Violet,
+    ToleranceSilver,
+    FiveBands,
+    SetupCancelled
+};
+
+// Presses Ctrl+Z or Ctrl+Shift+Z in the field and waits until the change is told.
+void StepHistory(const TBandivo& window, ValueEdit* edit, bool undo)
+{
+    const Qt::KeyboardModifiers modifiers =
+        undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::keyClick(edit, Qt::Key_Z, modifiers);
+    WaitUntilTold(window);
+}
 
 } // namespace
 
@@ -340,24 +405,40 @@ void TestAccessibility::everyChangeIsAnnounced_data()
     QTest::addColumn<QString>("focus");
     // The dialogs and warnings the change goes through.
     QTest::addColumn<int>("windows");
-    QTest::addColumn<QString>("announced");
+    QTest::addColumn<QStringList>("heard");
 
     // In the value field the screen reader reads the value itself.
     QTest::newRow("typed, in the field")
-        << Change::Typed47K << "EditValue" << 0 << "Yellow, Violet, Orange; tolerance Gold, 5 %";
-    // Undo is the user's edit too: the bands come back, and so does their announcement.
-    QTest::newRow("typing undone, in the field")
-        << Change::Undone47K << "EditValue" << 0 << "Red, Red, Red; tolerance Gold, 5 %";
-    QTest::newRow("colour, in the field")
-        << Change::Band3Orange << "EditValue" << 1 << "Red, Red, Orange; tolerance Gold, 5 %";
-    QTest::newRow("colour, on About") << Change::Band3Orange << "bAbout" << 1
-                                      << "22K ohms: Red, Red, Orange; tolerance Gold, 5 %";
-    QTest::newRow("tolerance, on About") << Change::ToleranceSilver << "bAbout" << 1
-                                         << "2200 ohms: Red, Red, Red; tolerance Silver, 10 %";
-    QTest::newRow("five bands, on Setup") << Change::FiveBands << "bSetup" << 1
-                                          << "22200 ohms: Red, Red, Red, Red; tolerance Gold, 5 %";
-    // A refused colour changes nothing, and nothing is announced.
-    QTest::newRow("refused colour") << Change::Band3Violet << "EditValue" << 2 << "";
+        << Change::Typed47K << "EditValue" << 0
+        << QStringList{"Yellow, Violet, Orange; tolerance Gold, 5 %"};
+    // Nothing the screen reader has heard is told again.
+    QTest::newRow("typing that ends where it started")
+        << Change::RetypedAsItWas << "EditValue" << 0 << QStringList{};
+    QTest::newRow("a digit that leaves the bands")
+        << Change::TypedOneDigit << "EditValue" << 0 << QStringList{};
+    // Undo and Redo bring the value back in silence: each step tells it, once.
+    QTest::newRow("undone and redone, in the field")
+        << Change::UndoneAndRedone << "EditValue" << 0
+        << QStringList{"Yellow, Violet, Orange; tolerance Gold, 5 %",
+                       "No value: Red, Red, Red; tolerance Gold, 5 %",
+                       "2200 ohms: Red, Red, Red; tolerance Gold, 5 %",
+                       "No value: Red, Red, Red; tolerance Gold, 5 %",
+                       "47K ohms: Yellow, Violet, Orange; tolerance Gold, 5 %"};
+    QTest::newRow("colour, in the field") << Change::Band3Orange << "EditValue" << 1
+                                          << QStringList{"Red, Red, Orange; tolerance Gold, 5 %"};
+    QTest::newRow("colour, on About")
+        << Change::Band3Orange << "bAbout" << 1
+        << QStringList{"22K ohms: Red, Red, Orange; tolerance Gold, 5 %"};
+    QTest::newRow("tolerance, on About")
+        << Change::ToleranceSilver << "bAbout" << 1
+        << QStringList{"2200 ohms: Red, Red, Red; tolerance Silver, 10 %"};
+    QTest::newRow("five bands, on Setup")
+        << Change::FiveBands << "bSetup" << 1
+        << QStringList{"22200 ohms: Red, Red, Red, Red; tolerance Gold, 5 %"};
+    // A refused colour changes nothing, and a cancelled Setup leaves the resistor as heard.
+    QTest::newRow("refused colour") << Change::Band3Violet << "EditValue" << 2 << QStringList{};
+    QTest::newRow("Setup cancelled, on Setup")
+        << Change::SetupCancelled << "bSetup" << 1 << QStringList{};
 }
 
 void TestAccessibility::everyChangeIsAnnounced()
@@ -365,22 +446,29 @@ void TestAccessibility::everyChangeIsAnnounced()
     QFETCH(Change, change);
     QFETCH(QString, focus);
     QFETCH(int, windows);
-    QFETCH(QString, announced);
+    QFETCH(QStringList, heard);
 
+    hearFromNowOn();
     fixture_.control<QWidget>(focus.toLatin1().constData())->setFocus();
     ModalScript script;
     switch (change) {
     case Change::Typed47K:
         fixture_.typeValue(QStringLiteral("47K"));
-        QCOMPARE(Announced(fixture_.window()), QString());
+        QCOMPARE(Heard(), QStringList());
         break;
-    case Change::Undone47K:
+    case Change::RetypedAsItWas:
+        fixture_.typeValue(QStringLiteral("2200"));
+        break;
+    case Change::TypedOneDigit:
+        fixture_.typeValue(QStringLiteral("5"));
+        break;
+    case Change::UndoneAndRedone:
         fixture_.typeValue(QStringLiteral("47K"));
-        QTRY_COMPARE_WITH_TIMEOUT(Announced(fixture_.window()),
-                                  QStringLiteral("Yellow, Violet, Orange; tolerance Gold, 5 %"),
-                                  5000);
-        QTest::keyClick(fixture_.edit(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(fixture_.band("Band1")->fillColour(), colourcode::Red);
+        WaitUntilTold(fixture_.window());
+        for (const bool undo : {true, true, false, false}) {
+            StepHistory(fixture_.window(), fixture_.edit(), undo);
+        }
+        QCOMPARE(fixture_.band("Band1")->fillColour(), colourcode::Yellow);
         break;
     case Change::Band3Orange:
     case Change::Band3Violet:
@@ -393,17 +481,101 @@ void TestAccessibility::everyChangeIsAnnounced()
         script.run([this] { QTest::mouseClick(fixture_.band("ToleranceBand"), Qt::LeftButton); });
         break;
     case Change::FiveBands:
-        script.then(Choose("5 Band"));
+    case Change::SetupCancelled:
+        if (change == Change::FiveBands) {
+            script.then(Choose("5 Band"));
+        } else {
+            script.then([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        }
         script.run(
             [this] { QTest::mouseClick(fixture_.control<QWidget>("bSetup"), Qt::LeftButton); });
         break;
     }
     QCOMPARE(script.unexpected(), 0);
     QCOMPARE(script.handled(), windows);
-    // Typing is announced once it pauses, a choice once the window is active again.
-    const Announcer* announcer = fixture_.window().findChild<Announcer*>();
-    QTRY_VERIFY_WITH_TIMEOUT(!announcer->pending(), 5000);
-    QCOMPARE(Announced(fixture_.window()), announced);
+    WaitUntilTold(fixture_.window());
+    QCOMPARE(Heard(), heard);
+}
+
+// Once the window has been read, what it shows is told, and only once.
+void TestAccessibility::startUpIsToldOnce()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!Heard().isEmpty(), 5000);
+    // Long enough for a second one to have come.
+    QTest::qWait(1500);
+    QCOMPARE(Heard(), QStringList{StartUpResistor});
+    QCOMPARE(Announced(fixture_.window()), StartUpResistor);
+}
+
+void TestAccessibility::refusedKeysAreToldOncePerBurst_data()
+{
+    QTest::addColumn<bool>("fiveBands");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("burst");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("heard");
+
+    // The caret at the end of the value, as a dialog closing leaves it.
+    QTest::newRow("one key at 2200") << false << "2200"
+                                     << "4" << 1 << "2200"
+                                     << QStringList{"The value holds at most 4 characters. 2200 "
+                                                    "ohms: Red, Red, Red; tolerance Gold, 5 %"};
+    // What the screen reader hears is what the field holds, not what was typed.
+    QTest::newRow("47k over 22K") << false << "22K"
+                                  << "47k" << 2 << "22K4"
+                                  << QStringList{"The value holds at most 4 characters. 22K4 "
+                                                 "ohms: Red, Red, Black; tolerance Gold, 5 %"};
+    QTest::newRow("five bands, at 22200")
+        << true << "22200"
+        << "12" << 2 << "22200"
+        << QStringList{"The value holds at most 5 characters. 22200 ohms: Red, Red, Red, Red; "
+                       "tolerance Gold, 5 %"};
+    QTest::newRow("a key that fits")
+        << false << "22"
+        << "0" << 0 << "220" << QStringList{"Red, Red, Brown; tolerance Gold, 5 %"};
+}
+
+void TestAccessibility::refusedKeysAreToldOncePerBurst()
+{
+    QFETCH(bool, fiveBands);
+    QFETCH(QString, typed);
+    QFETCH(QString, burst);
+    QFETCH(int, refused);
+    QFETCH(QString, field);
+    QFETCH(QStringList, heard);
+
+    hearFromNowOn();
+    if (fiveBands) {
+        ModalScript script;
+        script.then(Choose("5 Band"));
+        script.run(
+            [this] { QTest::mouseClick(fixture_.control<QWidget>("bSetup"), Qt::LeftButton); });
+    }
+    ValueEdit* edit = fixture_.edit();
+    fixture_.typeValue(typed);
+    WaitUntilTold(fixture_.window());
+    Heard().clear();
+    edit->end(false);
+    const QSignalSpy refusals(edit, &ValueEdit::refused);
+    TypeText(edit, burst);
+    QCOMPARE(refusals.count(), refused);
+    QCOMPARE(edit->text(), field);
+    WaitUntilTold(fixture_.window());
+    QCOMPARE(Heard(), heard);
+}
+
+// Flat review, and a screen reader's "where am I", read the body: the resistor, kept current.
+void TestAccessibility::bodyReadsTheResistorWhole()
+{
+    Shape* body = fixture_.band("Body");
+    fixture_.typeValue(QStringLiteral("47K"));
+    QCOMPARE(Name(body), QStringLiteral("Yellow, Violet, Orange; tolerance Gold, 5 %"));
+    ModalScript script;
+    script.then(Choose("5 Band"));
+    script.run([this] { QTest::mouseClick(fixture_.control<QWidget>("bSetup"), Qt::LeftButton); });
+    QCOMPARE(Name(body), QStringLiteral("Yellow, Violet, Orange, Red; tolerance Gold, 5 %"));
+    QCOMPARE(Description(body), QStringLiteral("Resistor body"));
 }
 
 // A screen reader keeps the states it first read of an object; the band it read while hidden
@@ -429,7 +601,83 @@ void TestAccessibility::fourthBandIsANewObjectWhenShown()
     QCOMPARE(QAccessible::uniqueId(Accessible(band4)), shown);
 }
 
-// Opening a dialog, Orca reads the loose labels of three words or more, in their order.
+namespace {
+
+// The ids of a window's accessible object and its controls', and whether any of them reads as
+// invisible.
+struct Objects {
+    QList<QAccessible::Id> ids;
+    bool anyInvisible = false;
+};
+
+Objects ObjectsOf(QWidget& window)
+{
+    Objects objects;
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : widgets) {
+        QAccessibleInterface* accessible = Accessible(widget);
+        objects.ids.append(QAccessible::uniqueId(accessible));
+        objects.anyInvisible = objects.anyInvisible || accessible->state().invisible;
+    }
+    return objects;
+}
+
+} // namespace
+
+// A screen reader that read a dialog's objects while it was hidden keeps them invisible: every
+// showing gives the dialog and its controls new objects, read as shown.
+void TestAccessibility::dialogsAreNewObjectsOnEveryShowing()
+{
+    // Once the window has started up, as a screen reader comes to the dialogs.
+    hearFromNowOn();
+    for (QDialog* dialog :
+         std::initializer_list<QDialog*>{&fixture_.forms().ColourSelector,
+                                         &fixture_.forms().SetupBox, &fixture_.forms().AboutBox}) {
+        QList<Objects> showings;
+        for (int showing = 0; showing < 3; ++showing) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            showings.append(ObjectsOf(*dialog));
+            dialog->hide();
+            // Read while hidden, as a screen reader may.
+            QVERIFY(ObjectsOf(*dialog).anyInvisible);
+        }
+        for (int showing = 0; showing < showings.size(); ++showing) {
+            QVERIFY2(!showings.at(showing).anyInvisible, qPrintable(dialog->objectName()));
+            for (int earlier = 0; earlier < showing; ++earlier) {
+                for (const QAccessible::Id id : showings.at(showing).ids) {
+                    QVERIFY2(!showings.at(earlier).ids.contains(id),
+                             qPrintable(dialog->objectName()));
+                }
+            }
+        }
+    }
+}
+
+// Arrow keys in a group read each item by itself; the group is named once, as its parent.
+void TestAccessibility::radioItemsAreNamedByTheirOwnCaptions()
+{
+    TColourSelector& dialog = fixture_.forms().ColourSelector;
+    dialog.setSelectedIndex(2);
+    QRadioButton* red = Item(dialog, QStringLiteral("2 Red"));
+    QAccessibleInterface* item = Accessible(red);
+    QCOMPARE(item->role(), QAccessible::RadioButton);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("2 Red"));
+    QVERIFY(item->relations(QAccessible::Label).isEmpty());
+    QVERIFY(item->state().checkable && item->state().checked);
+    QCOMPARE(item->parent()->text(QAccessible::Name), QStringLiteral("Colour"));
+    QVERIFY(!Accessible(Item(dialog, QStringLiteral("3 Orange")))->state().checked);
+
+    QAccessibleActionInterface* actions =
+        Accessible(Item(dialog, QStringLiteral("3 Orange")))->actionInterface();
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(dialog.selectedIndex(), 3);
+}
+
+// Opening a dialog, Orca reads the loose labels of three words or more, in their order; the
+// bevel they lie on is a filler, which flat review passes over.
 void TestAccessibility::aboutBoxIntroducesTheProgram()
 {
     TAboutBox& about = fixture_.forms().AboutBox;
@@ -440,12 +688,20 @@ void TestAccessibility::aboutBoxIntroducesTheProgram()
             labels.append(Name(const_cast<QLabel*>(label)));
         }
     }
-    QCOMPARE(labels, QStringList({QStringLiteral("Bandivo version 0.1.0"),
+    QCOMPARE(labels, QStringList({QStringLiteral("Bandivo version " BANDIVO_VERSION),
                                   QStringLiteral("by Bandivo developers"),
-                                  QStringLiteral("Internet: bandivo@example.org"),
+                                  QStringLiteral("Mail on the Internet: bandivo@example.org"),
                                   QStringLiteral("Free software under the MIT licence")}));
+    for (const QString& label : labels) {
+        QVERIFY2(label.split(QLatin1Char(' ')).size() >= 3, qPrintable(label));
+    }
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("ProductName"))->text(),
              QStringLiteral("Bandivo"));
+    // The version shows too, taken from the build.
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Version " BANDIVO_VERSION ", free software, MIT licence"));
+    QCOMPARE(Accessible(about.findChild<QWidget*>(QStringLiteral("AboutBevel")))->role(),
+             QAccessible::Client);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -55,3 +55,9 @@ void RadioGroup::setSelectedIndex(int index)
         buttons_.setExclusive(true);
     }
 }
+
+QString RadioGroup::itemText(int index) const
+{
+    const QAbstractButton* item = buttons_.button(index);
+    return item != nullptr ? item->text() : QString();
+}

@@ -18,6 +18,8 @@ public:
     // Clamped to -1 (none) .. the last item.
     void setSelectedIndex(int index);
     [[nodiscard]] int count() const { return static_cast<int>(buttons_.buttons().size()); }
+    // Empty for an index out of range.
+    [[nodiscard]] QString itemText(int index) const;
 
 private:
     QButtonGroup buttons_;

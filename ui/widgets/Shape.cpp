@@ -2,6 +2,7 @@
 
 #include "Contrast.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,6 +36,15 @@ void Shape::setFillColour(colourcode::Colour colour)
     if (colour != fill_) {
         fill_ = colour;
         update();
+    }
+}
+
+void Shape::spokenNameChanged()
+{
+    // Only a listening screen reader reads the name; for nobody else is it worked out.
+    if (name_ && QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "tables.h"
 
+#include <functional>
+
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +31,14 @@ public:
     [[nodiscard]] colourcode::Colour fillColour() const { return fill_; }
     void setFillColour(colourcode::Colour colour);
 
+    // What a screen reader names the shape, worked out each time it is asked rather than kept,
+    // so that a name that follows the whole resistor costs nothing until it is read.
+    void nameBy(std::function<QString()> name) { name_ = std::move(name); }
+    // Empty where the shape has no such name.
+    [[nodiscard]] QString spokenName() const { return name_ ? name_() : QString(); }
+    // Tells a listening screen reader that the spoken name has changed.
+    void spokenNameChanged();
+
 signals:
     // Any mouse button.
     void pressed();
@@ -43,6 +53,7 @@ private:
     Kind kind_;
     colourcode::Colour fill_;
     QTimer pressTimer_;
+    std::function<QString()> name_;
 };
 
 // A colour value (0x00BBGGRR) as Qt's colour.

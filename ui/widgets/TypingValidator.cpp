@@ -34,6 +34,10 @@ QValidator::State TypingValidator::validate(QString& input, int& position) const
     }
     const std::optional<colourcode::TypedText> typed =
         colourcode::ApplyTypingRules(before, edit, static_cast<std::size_t>(std::max(limit_, 0)));
+    const std::size_t kept = typed ? typed->cursor - edit.start : 0;
+    if (kept < edit.inserted.size() && refused_) {
+        refused_();
+    }
     if (!typed) {
         // Qt then puts back the text and selection as they were before the edit.
         return Invalid;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QValidator>
@@ -31,6 +32,9 @@ public:
     // The next text to validate is accepted whole if it is this one; nothing forgets it.
     void expect(std::optional<QString> text) { expected_ = std::move(text); }
 
+    // Called whenever an edit loses characters to the rules: past the limit, or unshown.
+    void onRefusal(std::function<void()> refused) { refused_ = std::move(refused); }
+
     State validate(QString& input, int& position) const override;
 
 private:
@@ -40,4 +44,5 @@ private:
     int selectionEnd_ = 0;
     // Also the text of the validator's own rewrite, which Qt validates once more.
     mutable std::optional<QString> expected_;
+    std::function<void()> refused_;
 };

@@ -42,6 +42,11 @@ ValueEdit::ValueEdit(QWidget* parent)
     // A style's roomy frame would leave a five-character value too little room at full size.
     setStyle(FittingStyle::forApplication());
     setValidator(&validator_);
+    // As the desktop's own edit fields do when a key cannot go in.
+    validator_.onRefusal([this] {
+        QApplication::beep();
+        emit refused();
+    });
     new EditHistory(*this);
     // textEdited, which only the user's edits raise, goes out before textChanged and so before
     // the bands follow the new text: the state before the edit is still whole.
@@ -228,10 +233,14 @@ void ValueEdit::setProgramText(const QString& text)
 
 void ValueEdit::restore(const colourcode::ValueState& state)
 {
-    // The bands come back as they were rather than decoded again from the text.
+    // The bands come back as they were rather than decoded again from the text. Like a text of
+    // the program's, the state comes back in silence: a screen reader would read the change
+    // piecemeal ("M", "selected"), and is told the value whole instead.
     userModified_ = false;
+    writingProgramText_ = true;
     writeText(QString::fromStdString(state.text));
     setSelection(state.anchor, state.cursor - state.anchor);
+    writingProgramText_ = false;
     if (writeBands_) {
         writeBands_(state.bands);
     }

@@ -29,7 +29,7 @@ public:
     void setProgramText(const QString& text);
     // QLineEdit's own setText would let the text past the rules as if the user had typed it.
     void setText(const QString&) = delete;
-    // True only while setProgramText writes.
+    // True only while the program writes a text: its own, or one that Undo or Redo brings back.
     [[nodiscard]] bool writingProgramText() const { return writingProgramText_; }
     [[nodiscard]] bool userModified() const { return userModified_; }
 
@@ -48,6 +48,11 @@ public:
     // is drawn smaller so that it shows whole in the narrow field rather than scrolled to its
     // suffix with the digits out of sight.
     void setTextPixelSize(int pixelSize);
+
+signals:
+    // An edit of the user's lost characters to the typing rules (the limit, or characters that
+    // never show), after the desktop's beep.
+    void refused();
 
 protected:
     bool event(QEvent* event) override;

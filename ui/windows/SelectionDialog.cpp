@@ -35,6 +35,8 @@ void SelectionDialog::buildControls()
     group_ =
         new RadioGroup(layout.groupName, layout.groupCaption, layout.items, layout.columns, this);
 
+    // Spoken in full where the caption is shortened to fit ("Abbruch" for "Abbrechen").
+    CancelBtn->setAccessibleName(tr("Cancel", "spoken in full"));
     OKBtn->setToolTip(layout.okHint);
     // Every showing starts on OK, so Enter accepts the preselected item.
     setDefaultButton(OKBtn);
