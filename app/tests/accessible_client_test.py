@@ -52,6 +52,8 @@ DIALOG_TREES = {
                         "2 Red", "3 Orange", "4 Yellow", "5 Green", "6 Blue", "7 Violet",
                         "8 Grey", "9 White"],
     "Setup Resistor Type": ["Setup Resistor Type", "OK", "Cancel", "Type", "4 Band", "5 Band"],
+    "Tolerance Selector": ["Tolerance Selector", "OK", "Cancel", "Tolerance", "1% Brown",
+                           "2% Red", "5% Gold", "10% Silver"],
     "About": ["About", "", "OK", "", "Bandivo version 0.1.0", "by Bandivo developers",
               "Mail on the Internet: bandivo@example.org", "Free software under the MIT licence"],
 }
@@ -84,19 +86,23 @@ def check_second_openings(app):
     import accessible_client as client  # noqa: E402
 
     client.listen_as_screen_reader()
-    # The About box opens and closes once unread: a screen reader first reads it hidden.
-    press(client.find(app, "About", "push button"))
-    press(client.find(app, "OK", "push button"))
-    wait_until(lambda: not [child for child in client.descendants(app)
-                            if child.name == "About" and child.getRoleName() == "dialog" and
-                            child.getState().contains(pyatspi.STATE_SHOWING)],
-               START_TIMEOUT, "the About box to close")
+    # The tolerance dialog and the About box open and close once unread: a screen reader first
+    # reads them hidden.
+    for opener, title, closer in (("Tolerance Band", "Tolerance Selector", "Cancel"),
+                                  ("About", "About", "OK")):
+        press(client.find(app, opener, "push button"))
+        press(client.find(app, closer, "push button"))
+        wait_until(lambda title=title: not [
+            child for child in client.descendants(app)
+            if child.name == title and child.getRoleName() == "dialog" and
+            child.getState().contains(pyatspi.STATE_SHOWING)],
+            START_TIMEOUT, "the %s to close" % title)
     for child in client.descendants(app):
         if child.getRoleName() == "dialog":
             client.as_screen_reader(lambda dialog=child: client.tree(dialog))
 
     for opener, title in (("Band 1", "Colour Selector"), ("Setup", "Setup Resistor Type"),
-                          ("About", "About")):
+                          ("Tolerance Band", "Tolerance Selector"), ("About", "About")):
         read = open_and_read(app, opener, title)
         names = [name for name, _, _ in read]
         check(names == DIALOG_TREES[title],
