@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Conventions.h"
 #include "Terminal.h"
 #include "Translations.h"
 
@@ -18,9 +19,11 @@ namespace {
 // is not read as an argument. Qt takes others too, its platform plugins' among them: those reach
 // it without being listed (see CommandLine).
 struct QtOption {
-    const char* name;
-    const char* valueName; // nullptr for a switch
-    const char* description;
+    const char* name = nullptr;
+    const char* valueName = nullptr; // nullptr for a switch
+    const char* description = nullptr;
+    // Taken only where Qt starts on X11 (see Conventions::qtTakesX11Options).
+    bool x11 = false;
 };
 
 constexpr std::array<QtOption, 16> QtOptions = {{
@@ -33,17 +36,17 @@ constexpr std::array<QtOption, 16> QtOptions = {{
     {"plugin", QT_TRANSLATE_NOOP("CommandLine", "name"),
      QT_TRANSLATE_NOOP("CommandLine", "Loads the named input plugin.")},
     {"display", QT_TRANSLATE_NOOP("CommandLine", "name"),
-     QT_TRANSLATE_NOOP("CommandLine", "Uses the named X display.")},
+     QT_TRANSLATE_NOOP("CommandLine", "Uses the named X display."), true},
     {"name", QT_TRANSLATE_NOOP("CommandLine", "name"),
-     QT_TRANSLATE_NOOP("CommandLine", "Sets the X resource name.")},
+     QT_TRANSLATE_NOOP("CommandLine", "Sets the X resource name."), true},
     {"qwindowgeometry", QT_TRANSLATE_NOOP("CommandLine", "geometry"),
      QT_TRANSLATE_NOOP("CommandLine", "Sets the window's position, such as +100+50.")},
     {"geometry", QT_TRANSLATE_NOOP("CommandLine", "geometry"),
-     QT_TRANSLATE_NOOP("CommandLine", "The same as -qwindowgeometry.")},
+     QT_TRANSLATE_NOOP("CommandLine", "The same as -qwindowgeometry."), true},
     {"qwindowtitle", QT_TRANSLATE_NOOP("CommandLine", "title"),
      QT_TRANSLATE_NOOP("CommandLine", "Sets the window's title.")},
     {"title", QT_TRANSLATE_NOOP("CommandLine", "title"),
-     QT_TRANSLATE_NOOP("CommandLine", "The same as -qwindowtitle.")},
+     QT_TRANSLATE_NOOP("CommandLine", "The same as -qwindowtitle."), true},
     {"qwindowicon", QT_TRANSLATE_NOOP("CommandLine", "file"),
      QT_TRANSLATE_NOOP("CommandLine", "Sets the window's icon.")},
     {"style", QT_TRANSLATE_NOOP("CommandLine", "style"),
@@ -73,8 +76,7 @@ QString OptionName(const QString& argument)
 class Parser {
 public:
     explicit Parser(bool showQtOptions)
-        : help_({QStringLiteral("h"), QStringLiteral("help")},
-                CommandLine::tr("Displays this help."))
+        : help_(Conventions::helpNames(), CommandLine::tr("Displays this help."))
         , helpAll_(QStringLiteral("help-all"),
                    CommandLine::tr("Displays this help with Qt's own options."))
     {
@@ -86,6 +88,9 @@ public:
         parser_.addOption(helpAll_);
         known_ = help_.names() + helpAll_.names() + parser_.addVersionOption().names();
         for (const QtOption& qt : QtOptions) {
+            if (qt.x11 && !Conventions::qtTakesX11Options()) {
+                continue;
+            }
             QCommandLineOption option(
                 QString::fromLatin1(qt.name),
                 QCoreApplication::translate("CommandLine", qt.description),

@@ -9,7 +9,8 @@ namespace Terminal {
 
 enum class Stream { Output, Error };
 
-// The program's arguments, the program's own name first, as the user typed them.
+// The program's arguments, the program's own name first, as the user typed them; on Windows,
+// /? as the -? that asks for help there.
 QStringList arguments(int argc, char** argv);
 
 // Shows the whole text where the user who started the program reads it; a message ends with a

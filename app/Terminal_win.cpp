@@ -63,12 +63,18 @@ QStringList Terminal::arguments(int argc, char** argv)
         for (int index = 0; index < argc; ++index) {
             arguments.append(QString::fromLocal8Bit(argv[index]));
         }
-        return arguments;
+    } else {
+        for (int index = 0; index < count; ++index) {
+            arguments.append(QString::fromWCharArray(wide[index]));
+        }
+        LocalFree(static_cast<HLOCAL>(wide));
     }
-    for (int index = 0; index < count; ++index) {
-        arguments.append(QString::fromWCharArray(wide[index]));
+    // Windows' own way to ask a program for help reads as the option that does.
+    for (QString& argument : arguments) {
+        if (argument == QLatin1String("/?")) {
+            argument = QStringLiteral("-?");
+        }
     }
-    LocalFree(static_cast<HLOCAL>(wide));
     return arguments;
 }
 

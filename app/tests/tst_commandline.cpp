@@ -127,6 +127,17 @@ void TestCommandLine::answersOnTheTerminal_data()
                           "d\u2019informations.\n")
                .arg(program);
 #endif
+#if defined(Q_OS_WIN)
+    // The X11 platform's options, with one dash or two, are no option on Windows, where Qt
+    // starts on a platform of its own.
+    for (const char* option : {"--display", "-display", "-name", "-geometry", "-title"}) {
+        const QString name = QString::fromLatin1(option).remove(QLatin1Char('-'));
+        QTest::addRow("X11's %s on Windows", option)
+            << QStringList{QString::fromLatin1(option), QStringLiteral("foo")} << "C" << 1
+            << QString()
+            << program + QStringLiteral(": Unknown option '%1'.\n").arg(name) + tryHelp;
+    }
+#endif
     QTest::newRow("unknown option, French")
         << QStringList{QStringLiteral("--bogus")} << "fr_FR.UTF-8" << 1 << QString()
         << QStringLiteral("%1: Option inconnue \"bogus\".\n"
@@ -195,6 +206,20 @@ void TestCommandLine::helpListsTheOptions_data()
         << QStringList{QStringLiteral("Utilisation : "), QStringLiteral("Affiche cette aide."),
                        QStringLiteral("Afficher les informations de version.")}
         << QStringList{QStringLiteral("Usage: "), QStringLiteral("Displays")};
+#if defined(Q_OS_WIN)
+    // As Windows programs are asked for help, and only the options of Qt's Windows platform.
+    for (const char* option : {"/?", "-?"}) {
+        QTest::addRow("%s on Windows", option)
+            << option << "C"
+            << QStringList{QStringLiteral("Usage: "), QStringLiteral("-?, -h, --help")}
+            << qtOptions;
+    }
+    QTest::newRow("--help-all on Windows")
+        << "--help-all"
+        << "C" << qtOptions
+        << QStringList{QStringLiteral("--display"), QStringLiteral("--name "),
+                       QStringLiteral("--geometry"), QStringLiteral("--title")};
+#endif
     QTest::newRow("--help-all, Spanish")
         << "--help-all"
         << "es_ES.UTF-8"
