@@ -3,10 +3,17 @@
 # build-windows/Bandivo-VERSION-win64.zip, which runs from any folder, and
 # build-windows/Bandivo-VERSION-win64-setup.exe, the installer. The first run also builds Qt
 # for Windows from Debian's source, which later runs reuse (see windows/qt.sh).
-# Usage: windows.sh [CTEST ARGUMENT...]
+# Usage: windows.sh [--twice] [CTEST ARGUMENT...] - with --twice, the build folder is then made
+# anew and the same sources built and packed a second time, whose zip and installer must be byte
+# for byte the same as the first.
 # Environment: BANDIVO_CMAKE_ARGS (extra configure arguments), BANDIVO_WINDOWS_TESTS=0 (builds
 # and packs without testing).
 set -euo pipefail
+twice=false
+if [ "${1:-}" = --twice ]; then
+    twice=true
+    shift
+fi
 BANDIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 folder=$BANDIVO_ROOT/build-windows
 build=$folder/build
@@ -20,6 +27,8 @@ packages=(
     libx11-dev qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     dpkg-dev
     googletest icoutils nsis
+    # The notices and the zip.
+    python3
     # The tests under Wine.
     wine64 xvfb xauth dbus-daemon openbox xdotool fonts-liberation2
 )
@@ -41,18 +50,50 @@ if [ ! -e "$googletest/lib/cmake/GTest/GTestConfig.cmake" ]; then
     rm -rf "$folder/googletest-build"
 fi
 
-# The tests run under Wine; GoogleTest's are listed when they run, not when they are built.
-# shellcheck disable=SC2086 # the extra arguments are meant to split
-cmake -S "$BANDIVO_ROOT" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DGTest_DIR="$googletest/lib/cmake/GTest" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$BANDIVO_ROOT/scripts/windows/run_under_wine.sh" \
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-    ${BANDIVO_CMAKE_ARGS:-}
-cmake --build "$build"
+# The same sources give the same bytes: every time the build and the packages record is that of
+# the changelog's last entry.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$BANDIVO_ROOT/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 
-"$BANDIVO_ROOT/packaging/windows/package.sh" "$build" "$qt" "$folder"
-[ "${BANDIVO_WINDOWS_TESTS:-1}" = 1 ] || exit 0
+build_and_pack() {
+    # The tests run under Wine; GoogleTest's are listed when they run, not when they are built.
+    # shellcheck disable=SC2086 # the extra arguments are meant to split
+    cmake -S "$BANDIVO_ROOT" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DGTest_DIR="$googletest/lib/cmake/GTest" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$BANDIVO_ROOT/scripts/windows/run_under_wine.sh" \
+        -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+        ${BANDIVO_CMAKE_ARGS:-}
+    cmake --build "$build"
+    "$BANDIVO_ROOT/packaging/windows/package.sh" "$build" "$qt" "$folder"
+}
+
+# Builds everything a second time in a build folder made anew and compares the packages.
+build_again_and_compare() {
+    local first=$folder/first package status=0
+    rm -rf "$first"
+    mkdir "$first"
+    cp "$folder"/Bandivo-*-win64.zip "$folder"/Bandivo-*-win64-setup.exe "$first/"
+    rm -rf "$build"
+    build_and_pack
+    for package in "$first"/*; do
+        if cmp "$package" "$folder/$(basename "$package")"; then
+            echo "PASS: a second build gives the same $(basename "$package"), byte for byte"
+        else
+            echo "FAIL: a second build gives another $(basename "$package")" >&2
+            status=1
+        fi
+    done
+    return "$status"
+}
+
+build_and_pack
+if [ "${BANDIVO_WINDOWS_TESTS:-1}" != 1 ]; then
+    if "$twice"; then
+        build_again_and_compare
+    fi
+    exit 0
+fi
 
 # shellcheck source=windows/wine.sh
 source "$BANDIVO_ROOT/scripts/windows/wine.sh"
@@ -69,5 +110,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@" || status=1
 "$BANDIVO_ROOT/packaging/windows/package_test.sh" "$folder/Bandivo-$version-win64.zip" \
-    "$folder/Bandivo-$version-win64-setup.exe" || status=1
+    "$folder/Bandivo-$version-win64-setup.exe" "$build/windowprobe.exe" || status=1
+if "$twice"; then
+    build_again_and_compare || status=1
+fi
 exit "$status"

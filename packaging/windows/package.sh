@@ -9,20 +9,19 @@ folder=$(realpath -m "$3")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# The same sources give the same bytes: every time the packages hold is that of the changelog's
+# last entry, unless the caller gives one.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Timestamp)}
+export SOURCE_DATE_EPOCH
 name=Bandivo-$version-win64
 # Gathered in the build folder, packed beside it.
 stage=$build/stage
 "$here/stage.sh" "$build/bandivo.exe" "$qt" "$stage/$name"
 
-# Reproducible: the files in name order with one time, that of the last commit where there is one.
-stamp=$(TZ=UTC git -C "$here" log -1 --format=%cd --date=format-local:'%Y-%m-%d %H:%M:%S UTC' \
-    2>/dev/null || echo '2026-01-01 00:00:00 UTC')
 rm -f "$folder/$name.zip"
-(cd "$stage" && find "$name" -type f | LC_ALL=C sort >"$name.list" &&
-    cmake -E tar cf "$folder/$name.zip" --format=zip --mtime="$stamp" --files-from="$name.list" &&
-    rm "$name.list")
+python3 "$here/pack_zip.py" "$stage" "$name" "$folder/$name.zip"
 
-makensis -V2 -DVERSION="$version" -DFOLDER="$stage/$name" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DFOLDER="$stage/$name" \
     -DICON="$build/packaging/windows/bandivo.ico" -DOUTPUT="$folder/$name-setup.exe" \
     "$here/bandivo.nsi"
 ls -l "$folder/$name.zip" "$folder/$name-setup.exe"

@@ -4,11 +4,14 @@
 # a click on Band 3 opens the colour dialog, and Exit ends it. The installer, for the current
 # user and then for everyone: a silent install puts the program, its Start menu entry and its
 # entry under Apps in place, the installed program starts, and the silent uninstall takes away
-# every file the install added.
-# Usage: package_test.sh ZIP SETUP
+# every file the install added; an install of the other kind replaces the first; and an install
+# over the running program asks to close it first.
+# Usage: package_test.sh ZIP SETUP WINDOWPROBE - the probe reads the texts of the installer's
+# message boxes.
 set -euo pipefail
 zip=$(realpath "$1")
 setup=$(realpath "$2")
+probe=$(realpath "$3")
 BANDIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=../../scripts/windows/wine.sh
 source "$BANDIVO_ROOT/scripts/windows/wine.sh"
@@ -157,11 +160,40 @@ program=$(find "$unpacked" -name bandivo.exe)
 
 # What Explorer shows of the program: its icon at every size Windows asks for, and its version.
 wrestool -x --type=group_icon "$program" >"$scratch/bandivo.ico"
-check "the program's icon has 16, 32, 48 and 256 pixels" \
-    test "$(icotool -l "$scratch/bandivo.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | xargs)" = "16 32 48 256"
+check "the program's icon has 16, 20, 24, 32, 40, 48, 64 and 256 pixels" \
+    test "$(icotool -l "$scratch/bandivo.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | xargs)" = "16 20 24 32 40 48 64 256"
 version=$(basename "$zip" | sed 's/^Bandivo-\(.*\)-win64.zip$/\1/')
 check "the program's version information says $version" \
     bash -c "wrestool -x --raw --type=version '$program' | iconv -f UTF-16LE -t UTF-8 | tr -d '\\0' | grep -qF 'ProductVersion$version'"
+
+# The notices: every binary of the zip is named in one, each library whose code a binary is seen
+# to hold has one, with the text of its licence, and Bandivo's own licence is there.
+folder=$(dirname "$program")
+notices=$folder/THIRD-PARTY-NOTICES.txt
+check "the zip holds Bandivo's licence" grep -q 'Permission is hereby granted' "$folder/LICENSE.txt"
+while IFS= read -r binary; do
+    check "the notices name $binary" bash -c "grep '^In: ' '$notices' | grep -qF '$binary'"
+done < <(cd "$folder" && find . \( -name '*.dll' -o -name '*.exe' \) | sed 's|^\./||' | LC_ALL=C sort)
+# Usage: has_notice BINARY MARKER NOTICE LICENCE - the binary holds the marker, a text of the
+# library's own in 8 or 16 bits, and the notices have the library's notice and its licence's text.
+has_notice() {
+    { strings -a "$folder/$1" && strings -a -e l "$folder/$1" && strings -a -e b "$folder/$1"; } |
+        grep -F "$2" >/dev/null && grep -qxF "$3" "$notices" && grep -qF "$4" "$notices"
+}
+while IFS='|' read -r binary marker notice licence; do
+    check "$binary holds $notice, with its notice" has_notice "$binary" "$marker" "$notice" "$licence"
+done <<'EOF'
+Qt6Core.dll|PCRE2 does not support|PCRE2, in Qt's own copy|You may use this file under the terms of the BSD license
+Qt6Core.dll|Jean-loup Gailly|zlib, in Qt's own copy|This software is provided 'as-is'
+Qt6Gui.dll|libpng version|libpng, in Qt's own copy|The software is supplied "as is"
+Qt6Gui.dll|HB_OPTIONS|HarfBuzz, in Qt's own copy|Permission is hereby granted, without written agreement
+Qt6Gui.dll|FREETYPE_PROPERTIES|FreeType, in Qt's own copy|The FreeType Project LICENSE
+Qt6Widgets.dll|QWidget|Qt 6|GNU LESSER GENERAL PUBLIC LICENSE
+libstdc++-6.dll|libstdc++-v3|libstdc++ and libgcc, the GCC runtime|GCC RUNTIME LIBRARY EXCEPTION
+libgcc_s_seh-1.dll|libgcc_s_seh-1.dll|libstdc++ and libgcc, the GCC runtime|GNU GENERAL PUBLIC LICENSE
+libwinpthread-1.dll|winpthreads|winpthreads, MinGW-w64's POSIX threads|Permission is hereby granted, free of charge
+bandivo.exe|LiberationSans-Regular.ttf|Liberation Sans, the windows' typeface|SIL OPEN FONT LICENSE Version 1.1
+EOF
 
 start_and_click "zip" "$program" 1 'Colour Selector'
 LC_ALL=de_DE.UTF-8 start_and_click "zip, German display language" "$program" 1 Farbauswahl
@@ -213,26 +245,54 @@ installer_speaks fr_FR.UTF-8 'Installation de Bandivo'
 installer_speaks es_ES.UTF-8 'Instalación de Bandivo'
 installer_speaks it_IT.UTF-8 'Bandivo Setup'
 
-# Usage: install_and_uninstall MODE FOLDER MENU KEY - the install mode, where the program and
-# its Start menu entry are to go, and the registry root of its entry under Apps.
-install_and_uninstall() {
-    local mode=$1 folder=$2 menu=$3 key="$4\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Bandivo"
-    local before after quiet
-    before=$(files_on_drive)
-    "$wine" "$setup" /S "/$mode"
-    check "$mode: the program is installed" test -e "$folder/bandivo.exe"
-    check "$mode: the Start menu entry is there" test -e "$menu/Bandivo.lnk"
-    check "$mode: the entry under Apps names the program" \
-        bash -c "'$wine' reg query '$key' /v DisplayName | grep -q 'Bandivo'"
-    start_and_click "$mode" "$folder/bandivo.exe" 1 'Colour Selector'
-    quiet=$("$wine" reg query "$key" /v QuietUninstallString | sed -n 's/.*REG_SZ *//p' | tr -d '\r')
-    check "$mode: the entry under Apps uninstalls silently" test -n "$quiet"
+# Where an install of each kind, CurrentUser or AllUsers, puts the program and its Start menu
+# entry, and its entry under Apps.
+folder_of() {
+    case $1 in
+    CurrentUser) echo "$user_folder/AppData/Local/Programs/Bandivo" ;;
+    AllUsers) echo "$drive/Program Files/Bandivo" ;;
+    esac
+}
+menu_of() {
+    case $1 in
+    CurrentUser) echo "$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" ;;
+    AllUsers) echo "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs" ;;
+    esac
+}
+key_of() {
+    local root=HKCU
+    [ "$1" = AllUsers ] && root=HKLM
+    echo "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Bandivo"
+}
+
+# Uninstalls the install of this kind as its entry under Apps does when asked to be silent.
+# Usage: uninstall_quietly MODE
+uninstall_quietly() {
+    local folder quiet
+    folder=$(folder_of "$1")
+    quiet=$("$wine" reg query "$(key_of "$1")" /v QuietUninstallString | sed -n 's/.*REG_SZ *//p' | tr -d '\r')
+    check "$1: the entry under Apps uninstalls silently" test -n "$quiet"
     # The uninstaller runs from a copy of itself and returns at once: wait for its work.
     eval "'$wine' $quiet" || true
     for _ in $(seq 150); do
         [ -e "$folder" ] || break
         sleep 0.2
     done
+}
+
+# Usage: install_and_uninstall MODE
+install_and_uninstall() {
+    local mode=$1 folder key before after
+    folder=$(folder_of "$mode")
+    key=$(key_of "$mode")
+    before=$(files_on_drive)
+    "$wine" "$setup" /S "/$mode"
+    check "$mode: the program is installed" test -e "$folder/bandivo.exe"
+    check "$mode: the Start menu entry is there" test -e "$(menu_of "$mode")/Bandivo.lnk"
+    check "$mode: the entry under Apps names the program" \
+        bash -c "'$wine' reg query '$key' /v DisplayName | grep -q 'Bandivo'"
+    start_and_click "$mode" "$folder/bandivo.exe" 1 'Colour Selector'
+    uninstall_quietly "$mode"
     after=$(files_on_drive)
     check "$mode: the uninstall removes the folder" test ! -e "$folder"
     check "$mode: the uninstall leaves no file of the install" test "$before" = "$after"
@@ -243,10 +303,70 @@ install_and_uninstall() {
         bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
 }
 
-install_and_uninstall CurrentUser "$user_folder/AppData/Local/Programs/Bandivo" \
-    "$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" HKCU
-install_and_uninstall AllUsers "$drive/Program Files/Bandivo" \
-    "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs" HKLM
+install_and_uninstall CurrentUser
+install_and_uninstall AllUsers
+
+# One install for each view of the computer: a silent install of the other kind replaces the
+# first, whose folder, Start menu entry and entry under Apps go.
+# Usage: replaces_other FIRST SECOND
+replaces_other() {
+    local first=$1 second=$2 before
+    before=$(files_on_drive)
+    "$wine" "$setup" /S "/$first"
+    "$wine" "$setup" /S "/$second"
+    check "$second over $first: the install for $first is gone" test ! -e "$(folder_of "$first")"
+    check "$second over $first: its Start menu entry is gone" \
+        test ! -e "$(menu_of "$first")/Bandivo.lnk"
+    check "$second over $first: its entry under Apps is gone" \
+        bash -c "! '$wine' reg query '$(key_of "$first")' >/dev/null 2>&1"
+    check "$second over $first: the program is installed for $second" \
+        test -e "$(folder_of "$second")/bandivo.exe"
+    uninstall_quietly "$second"
+    check "$second over $first: the uninstall leaves no file of either" \
+        test "$before" = "$(files_on_drive)"
+}
+replaces_other CurrentUser AllUsers
+replaces_other AllUsers CurrentUser
+
+# An install over the running program: a silent one stops with exit code 2, one that is not
+# silent asks to close the program first, and Cancel leaves it be.
+"$wine" "$setup" /S /CurrentUser
+"$wine" "$(folder_of CurrentUser)/bandivo.exe" &
+running=$!
+if bandivo_shown_window Bandivo >/dev/null; then
+    status=0
+    "$wine" "$setup" /S /CurrentUser || status=$?
+    check "a silent install over the running program stops with exit code 2 ($status)" \
+        test "$status" -eq 2
+    "$wine" "$setup" /CurrentUser &
+    installer=$!
+    said=""
+    # Enter takes each page, up to the install, which finds the program running.
+    for _ in $(seq 10); do
+        id=$(window_titled 'Bandivo Setup')
+        if [ -n "$id" ]; then
+            xdotool windowactivate --sync "$id" 2>/dev/null || true
+        fi
+        said=$("$wine" "$probe" --texts 'Bandivo Setup' | tr -d '\r' | grep 'is running' |
+            head -n 1 || true)
+        [ -n "$said" ] && break
+        xdotool key Return
+        sleep 1
+    done
+    echo "the installer says: $said"
+    check "an install over the running program asks to close it first" \
+        grep -qxE 'Bandivo is running from C:.*\\Programs\\Bandivo\. +Close it, then choose Retry\.' \
+        <<<"$said"
+    xdotool key Escape
+    check "Cancel ends the installer" ended "$installer"
+    wait "$installer" || true
+    check "the program still runs, from where it was installed" kill -0 "$running"
+else
+    check "the installed program starts" false
+fi
+kill "$running" 2>/dev/null || true
+wait "$running" || true
+uninstall_quietly CurrentUser
 
 echo "packages: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
