@@ -328,9 +328,43 @@ replaces_other() {
 replaces_other CurrentUser AllUsers
 replaces_other AllUsers CurrentUser
 
+# Usage: box_says TEXT - takes the installer started last from page to page with Enter until
+# it shows a message box whose message holds TEXT, and prints that message (empty when none
+# showed within ten pages).
+box_says() {
+    local id said=""
+    for _ in $(seq 10); do
+        id=$(window_titled 'Bandivo Setup')
+        if [ -n "$id" ]; then
+            xdotool windowactivate --sync "$id" 2>/dev/null || true
+        fi
+        said=$("$wine" "$probe" --texts 'Bandivo Setup' | tr -d '\r' | grep -F "$1" |
+            head -n 1 || true)
+        [ -n "$said" ] && break
+        xdotool key Return
+        sleep 1
+    done
+    echo "$said"
+}
+
+# Not silent, the installer offers to replace an install of the other kind, and No leaves that
+# install and installs nothing.
+"$wine" "$setup" /S /CurrentUser
+"$wine" "$setup" /AllUsers &
+installer=$!
+said=$(box_says 'already installed')
+echo "the installer says: $said"
+check "an install for everyone offers to replace the one for the user" \
+    grep -qxE 'Bandivo is already installed for you alone, in C:.*\\Programs\\Bandivo\. +Replace that installation with this one\?' \
+    <<<"$said"
+xdotool key n
+check "No ends the installer" ended "$installer"
+wait "$installer" || true
+check "No leaves the install for the user" test -e "$(folder_of CurrentUser)/bandivo.exe"
+check "No installs nothing for everyone" test ! -e "$(folder_of AllUsers)"
+
 # An install over the running program: a silent one stops with exit code 2, one that is not
 # silent asks to close the program first, and Cancel leaves it be.
-"$wine" "$setup" /S /CurrentUser
 "$wine" "$(folder_of CurrentUser)/bandivo.exe" &
 running=$!
 if bandivo_shown_window Bandivo >/dev/null; then
@@ -340,19 +374,7 @@ if bandivo_shown_window Bandivo >/dev/null; then
         test "$status" -eq 2
     "$wine" "$setup" /CurrentUser &
     installer=$!
-    said=""
-    # Enter takes each page, up to the install, which finds the program running.
-    for _ in $(seq 10); do
-        id=$(window_titled 'Bandivo Setup')
-        if [ -n "$id" ]; then
-            xdotool windowactivate --sync "$id" 2>/dev/null || true
-        fi
-        said=$("$wine" "$probe" --texts 'Bandivo Setup' | tr -d '\r' | grep 'is running' |
-            head -n 1 || true)
-        [ -n "$said" ] && break
-        xdotool key Return
-        sleep 1
-    done
+    said=$(box_says 'is running')
     echo "the installer says: $said"
     check "an install over the running program asks to close it first" \
         grep -qxE 'Bandivo is running from C:.*\\Programs\\Bandivo\. +Close it, then choose Retry\.' \
