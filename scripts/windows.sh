@@ -3,9 +3,9 @@
 # build-windows/Bandivo-VERSION-win64.zip, which runs from any folder, and
 # build-windows/Bandivo-VERSION-win64-setup.exe, the installer. The first run also builds Qt
 # for Windows from Debian's source, which later runs reuse (see windows/qt.sh).
-# Usage: windows.sh [--twice] [CTEST ARGUMENT...] - with --twice, the build folder is then made
-# anew and the same sources built and packed a second time, whose zip and installer must be byte
-# for byte the same as the first.
+# Usage: windows.sh [--twice] [CTEST ARGUMENT...] - with --twice, the build folder is made anew
+# for the build, and once more for a second build of the same sources, whose zip and installer
+# must be byte for byte the same as the first.
 # Environment: BANDIVO_CMAKE_ARGS (extra configure arguments), BANDIVO_WINDOWS_TESTS=0 (builds
 # and packs without testing).
 set -euo pipefail
@@ -87,6 +87,11 @@ build_again_and_compare() {
     return "$status"
 }
 
+# A build folder of other sources keeps what they made wherever the change leaves the inputs
+# alone: the time the resources record comes from the changelog, which is no input of theirs.
+if "$twice"; then
+    rm -rf "$build"
+fi
 build_and_pack
 if [ "${BANDIVO_WINDOWS_TESTS:-1}" != 1 ]; then
     if "$twice"; then
