@@ -84,6 +84,7 @@ private slots:
     void dialogsMatchTheirLayouts_data();
     void dialogsMatchTheirLayouts();
     void dialogsAreCentredOnceThenKeepTheirPlace();
+    void dialogHiddenBeforeItShowedIsCentredAgain();
     void dialogsBuildTheirControlsWhenFirstNeeded_data();
     void dialogsBuildTheirControlsWhenFirstNeeded();
 
@@ -474,6 +475,9 @@ void TestDialogs::dialogsAreCentredOnceThenKeepTheirPlace()
     ModalScript script;
     script.then([&firstPlace](QWidget& shown) {
         firstPlace = shown.frameGeometry().center();
+        // Moved once on the screen, as the user drags it: Windows shows a window a moment after
+        // it is made visible.
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
         shown.move(10, 20);
     });
     script.run([&] { pressBand("Band1"); });
@@ -485,6 +489,27 @@ void TestDialogs::dialogsAreCentredOnceThenKeepTheirPlace()
     again.then([&secondPlace](QWidget& shown) { secondPlace = shown.pos(); });
     again.run([&] { pressBand("Band1"); });
     QCOMPARE(secondPlace, QPoint(10, 20));
+}
+
+void TestDialogs::dialogHiddenBeforeItShowedIsCentredAgain()
+{
+    QDialog& dialog = fixture_.forms().SetupBox;
+    // Hidden before the window system has shown it on the screen, as by a key typed ahead of it:
+    // it never stood where Qt then has it, which on X11 may be the screen's corner once the
+    // window manager lets it go.
+    dialog.show();
+    dialog.move(0, 0);
+    dialog.hide();
+
+    QPoint place;
+    ModalScript script;
+    script.then([&place](QWidget& shown) { place = shown.frameGeometry().center(); });
+    script.run(
+        [this] { QTest::mouseClick(fixture_.control<QPushButton>("bSetup"), Qt::LeftButton); });
+    QCOMPARE(script.handled(), 1);
+    const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+    QVERIFY2((place - screenCentre).manhattanLength() <= 40,
+             qPrintable(QStringLiteral("at %1,%2").arg(place.x()).arg(place.y())));
 }
 
 void TestDialogs::dialogsBuildTheirControlsWhenFirstNeeded_data()

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -25,6 +26,51 @@ public:
 HeldShowing* HeldShowingOf(const QWidget& window)
 {
     return window.findChild<HeldShowing*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Where the window's client area was when it was last hidden after the window manager had
+// placed it on the screen. A window hidden before that, as by a key typed ahead of it, was never
+// where Qt then has it, and keeps no place of its own.
+class LastPlace final : public QObject {
+    Q_OBJECT
+
+public:
+    LastPlace(QWidget& window, const QPoint& client)
+        : QObject(&window)
+        , client_(client)
+    {
+    }
+
+    [[nodiscard]] QPoint client() const { return client_; }
+    void setClient(const QPoint& client) { client_ = client; }
+
+private:
+    QPoint client_;
+};
+
+LastPlace* LastPlaceOf(const QWidget& window)
+{
+    return window.findChild<LastPlace*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Shown on the screen, where the window manager has placed it.
+bool IsPlaced(const QWidget& window)
+{
+    return window.isVisible() && window.windowHandle() != nullptr &&
+           window.windowHandle()->isExposed();
+}
+
+void KeepPlace(QWidget& window)
+{
+    if (!IsPlaced(window)) {
+        return;
+    }
+    const QPoint client = window.geometry().topLeft();
+    if (LastPlace* last = LastPlaceOf(window)) {
+        last->setClient(client);
+    } else {
+        new LastPlace(window, client);
+    }
 }
 
 QMargins KnownFrame(const QWidget& window)
@@ -59,6 +105,7 @@ void SetVisibleCentredOnce(QWidget& window, bool visible,
 {
     if (!visible) {
         delete HeldShowingOf(window);
+        KeepPlace(window);
         setBaseVisible(false);
         return;
     }
@@ -66,7 +113,15 @@ void SetVisibleCentredOnce(QWidget& window, bool visible,
     if (HeldShowingOf(window) != nullptr) {
         return;
     }
-    if (window.testAttribute(Qt::WA_Moved) || window.screen() == nullptr) {
+    // Shown before: back where the window manager had placed it, or centred again if it never did.
+    if (window.testAttribute(Qt::WA_Moved)) {
+        if (const LastPlace* last = LastPlaceOf(window)) {
+            MoveClientTo(window, last->client());
+            setBaseVisible(true);
+            return;
+        }
+    }
+    if (window.screen() == nullptr) {
         setBaseVisible(true);
         return;
     }
