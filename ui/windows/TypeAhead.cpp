@@ -2,19 +2,40 @@
 
 #include "TypeAheadPlatform.h"
 
+#include <chrono>
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
 TypeAhead* installed = nullptr;
 
+// How long the window that kept input is for may take to become active before it is given that
+// input all the same: a window manager that never activates it must not keep it back.
+constexpr auto ActivationPatience = std::chrono::milliseconds(1000);
+
 QWidget* KeyboardOf(QWidget& window)
 {
     return window.focusWidget() != nullptr ? window.focusWidget() : &window;
+}
+
+// The top-level widget that a window of the window system shows.
+QWidget* WidgetOf(const QObject& window)
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* widget : windows) {
+        if (widget->windowHandle() == &window) {
+            return widget;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -41,22 +62,53 @@ void TypeAhead::keepFor(QDialog& dialog)
     if (installed == nullptr) {
         return;
     }
-    if (installed->kept_.empty()) {
-        installed->returnTo_ = QApplication::activeWindow();
+    TypeAhead& self = *installed;
+    if (self.kept_.empty()) {
+        QWidget* active = QApplication::activeWindow();
+        QWidget* parent = dialog.parentWidget();
+        self.returnTo_ = active != nullptr && active->isVisible() ? active
+                         : parent != nullptr                      ? parent->window()
+                                                                  : nullptr;
     }
-    installed->collect();
-    if (!installed->kept_.empty()) {
-        installed->keptFor_ = &dialog;
-        dialog.installEventFilter(installed);
-    }
+    self.showing_ = &dialog;
+    dialog.installEventFilter(&self);
+    self.collect();
 }
 
 void TypeAhead::afterClosing()
 {
-    if (installed != nullptr && !installed->kept_.empty()) {
-        // Queued, so that a window that the closing dialog's choice opens (a warning) comes first.
-        QMetaObject::invokeMethod(installed, &TypeAhead::giveBack, Qt::QueuedConnection);
+    if (installed == nullptr) {
+        return;
     }
+    TypeAhead& self = *installed;
+    if (self.showing_ != nullptr) {
+        self.showing_->removeEventFilter(&self);
+    }
+    self.showing_.clear();
+    // Queued, so that a window that the closing dialog's choice opens (a warning) comes first.
+    QMetaObject::invokeMethod(&self, &TypeAhead::giveNext, Qt::QueuedConnection);
+}
+
+void TypeAhead::deliver(const QKeyEvent& key)
+{
+    QWidget* window = target();
+    if (!kept_.empty() || window == nullptr) {
+        kept_.push_back({std::unique_ptr<QInputEvent>(key.clone()), nullptr});
+    } else if (QWidget* modal = QApplication::activeModalWidget()) {
+        const std::unique_ptr<QKeyEvent> forwarded(key.clone());
+        QApplication::sendEvent(KeyboardOf(*modal), forwarded.get());
+    }
+}
+
+QWidget* TypeAhead::target() const
+{
+    if (showing_ != nullptr) {
+        return showing_->isVisible() ? showing_.data() : nullptr;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    return returnTo_ != nullptr ? returnTo_.data() : QApplication::activeWindow();
 }
 
 void TypeAhead::collect()
@@ -64,57 +116,63 @@ void TypeAhead::collect()
     collecting_ = true;
     QApplication::instance()->installEventFilter(this);
     QCoreApplication::processEvents();
+    // Keys posted rather than sent, as the screen readers' bridge passes them on once they have
+    // heard them, which processEvents leaves while an event posted before them is delivered.
+    QCoreApplication::sendPostedEvents();
     QApplication::instance()->removeEventFilter(this);
     collecting_ = false;
 }
 
-void TypeAhead::deliver(const QKeyEvent& key)
+void TypeAhead::giveNext()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (keptFor_ != nullptr) {
-        kept_.emplace_back(key.clone());
-    } else if (modal != nullptr) {
-        const std::unique_ptr<QKeyEvent> forwarded(key.clone());
-        QApplication::sendEvent(KeyboardOf(*modal), forwarded.get());
-    }
-}
-
-void TypeAhead::giveKept()
-{
-    // The program's dialogs live as long as it does.
-    QDialog* const dialog = keptFor_.data();
-    keptFor_.clear();
-    if (dialog == nullptr) {
-        return;
-    }
-    dialog->removeEventFilter(this);
-    // A key may close the dialog: those after it are kept for what has the keyboard next.
-    std::size_t given = 0;
-    for (; given < kept_.size() && dialog->isVisible(); ++given) {
-        const std::unique_ptr<QKeyEvent> key = std::move(kept_.at(given));
-        QApplication::sendEvent(KeyboardOf(*dialog), key.get());
-    }
-    kept_.erase(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(given));
-    if (kept_.empty()) {
-        returnTo_.clear();
-    }
-}
-
-void TypeAhead::giveBack()
-{
-    if (keptFor_ != nullptr || kept_.empty()) {
-        return;
-    }
-    std::vector<std::unique_ptr<QKeyEvent>> keys;
-    keys.swap(kept_);
-    QWidget* const window = returnTo_ != nullptr ? returnTo_.data() : QApplication::activeWindow();
-    returnTo_.clear();
-    for (const std::unique_ptr<QKeyEvent>& key : keys) {
-        if (window == nullptr || QApplication::activeModalWidget() != nullptr) {
-            break;
+    // One event at a time, each taken off the queue before it is given: a key that opens a
+    // dialog runs that dialog's event loop inside sendEvent, and the dialog takes what follows.
+    while (!kept_.empty()) {
+        QWidget* window = target();
+        if (window == nullptr) {
+            // A dialog is opening or closing: its showing or its closing gives the rest.
+            return;
         }
-        QApplication::sendEvent(KeyboardOf(*window), key.get());
+        if (!activated(*window)) {
+            return;
+        }
+        const Kept next = std::move(kept_.front());
+        kept_.erase(kept_.begin());
+        if (next.control == nullptr) {
+            QApplication::sendEvent(KeyboardOf(*window), next.event.get());
+        } else if (next.control->window() == window && next.control->isVisible()) {
+            QApplication::sendEvent(next.control, next.event.get());
+        }
+        // A press on a window that a modal window now blocks does nothing, as when clicked.
     }
+    returnTo_.clear();
+    impatientFor_.clear();
+}
+
+bool TypeAhead::activated(QWidget& window)
+{
+    if (QApplication::activeWindow() == &window || impatientFor_ == &window) {
+        return true;
+    }
+    if (patience_ == nullptr) {
+        patience_ = std::make_unique<QTimer>();
+        patience_->setSingleShot(true);
+        patience_->setInterval(ActivationPatience);
+        connect(patience_.get(), &QTimer::timeout, this, [this] {
+            impatientFor_ = activating_;
+            giveNext();
+        });
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TypeAhead::giveNext,
+                Qt::QueuedConnection);
+    }
+    if (activating_ != &window || !patience_->isActive()) {
+        activating_ = &window;
+        patience_->start();
+        // Where closing a dialog leaves no window active, as without a window manager, the
+        // keys for the window underneath would find no accelerators.
+        window.activateWindow();
+    }
+    return false;
 }
 
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event)
@@ -123,8 +181,9 @@ bool TypeAhead::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            // Kept at the first widget that sees it, so not again as it goes up to the window.
-            kept_.emplace_back(static_cast<QKeyEvent*>(event)->clone());
+            // Kept at the first receiver that sees it, so not again as it goes up to the window.
+            kept_.push_back(
+                {std::unique_ptr<QInputEvent>(static_cast<QKeyEvent*>(event)->clone()), nullptr});
             return true;
         case QEvent::ShortcutOverride:
             // Nor is it a shortcut of the window underneath: it is typed for the dialog.
@@ -132,16 +191,36 @@ bool TypeAhead::eventFilter(QObject* watched, QEvent* event)
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonDblClick: {
+            // Kept for the control under the pointer before it reaches it: reaching it would
+            // already move the focus or start a drag.
+            const auto& mouse = *static_cast<QMouseEvent*>(event);
+            QWidget* window = watched->isWindowType()   ? WidgetOf(*watched)
+                              : watched->isWidgetType() ? static_cast<QWidget*>(watched)
+                                                        : nullptr;
+            if (window != nullptr) {
+                const QPoint place = mouse.position().toPoint();
+                QWidget* control = window->childAt(place);
+                if (control == nullptr) {
+                    control = window;
+                }
+                kept_.push_back({std::make_unique<QMouseEvent>(
+                                     mouse.type(), QPointF(control->mapFrom(window, place)),
+                                     mouse.scenePosition(), mouse.globalPosition(), mouse.button(),
+                                     mouse.buttons(), mouse.modifiers(), mouse.pointingDevice()),
+                                 control});
+            }
+            return true;
+        }
         case QEvent::Wheel:
-            // The dialog would block these as it opens anyway.
+            // The dialog would block it as it opens anyway.
             return true;
         default:
             break;
         }
-    } else if (watched == keptFor_ && event->type() == QEvent::ShowToParent) {
-        // Within the dialog's own event loop, where a key that closes it ends that loop.
-        QMetaObject::invokeMethod(this, &TypeAhead::giveKept, Qt::QueuedConnection);
+    } else if (watched == showing_ && event->type() == QEvent::ShowToParent) {
+        // Within the dialog's own event loop, where an event that closes it ends that loop.
+        QMetaObject::invokeMethod(this, &TypeAhead::giveNext, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }
