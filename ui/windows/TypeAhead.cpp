@@ -1,25 +1,19 @@
 #include "TypeAhead.h"
 
+#include "KeyboardWait.h"
 #include "TypeAheadPlatform.h"
-
-#include <chrono>
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
 TypeAhead* installed = nullptr;
-
-// How long the window that kept input is for may take to become active before it is given that
-// input all the same: a window manager that never activates it must not keep it back.
-constexpr auto ActivationPatience = std::chrono::milliseconds(1000);
 
 QWidget* KeyboardOf(QWidget& window)
 {
@@ -89,15 +83,21 @@ void TypeAhead::afterClosing()
     QMetaObject::invokeMethod(&self, &TypeAhead::giveNext, Qt::QueuedConnection);
 }
 
-void TypeAhead::deliver(const QKeyEvent& key)
+bool TypeAhead::busy()
 {
-    QWidget* window = target();
-    if (!kept_.empty() || window == nullptr) {
-        kept_.push_back({std::unique_ptr<QInputEvent>(key.clone()), nullptr});
-    } else if (QWidget* modal = QApplication::activeModalWidget()) {
-        const std::unique_ptr<QKeyEvent> forwarded(key.clone());
-        QApplication::sendEvent(KeyboardOf(*modal), forwarded.get());
+    if (installed == nullptr) {
+        return false;
     }
+    const QDialog* dialog = installed->showing_.data();
+    return !installed->kept_.empty() || (dialog != nullptr && !dialog->isVisible());
+}
+
+QWidget* TypeAhead::windowForInput()
+{
+    if (installed == nullptr) {
+        return QApplication::activeWindow();
+    }
+    return installed->target();
 }
 
 QWidget* TypeAhead::target() const
@@ -133,7 +133,8 @@ void TypeAhead::giveNext()
             // A dialog is opening or closing: its showing or its closing gives the rest.
             return;
         }
-        if (!activated(*window)) {
+        // Without the keyboard, its accelerators would not answer.
+        if (!keyboardWait().ready(*window)) {
             return;
         }
         const Kept next = std::move(kept_.front());
@@ -146,33 +147,18 @@ void TypeAhead::giveNext()
         // A press on a window that a modal window now blocks does nothing, as when clicked.
     }
     returnTo_.clear();
-    impatientFor_.clear();
+    if (keyboardWait_ != nullptr) {
+        keyboardWait_->clear();
+    }
+    emit settled();
 }
 
-bool TypeAhead::activated(QWidget& window)
+KeyboardWait& TypeAhead::keyboardWait()
 {
-    if (QApplication::activeWindow() == &window || impatientFor_ == &window) {
-        return true;
+    if (keyboardWait_ == nullptr) {
+        keyboardWait_ = std::make_unique<KeyboardWait>([this] { giveNext(); });
     }
-    if (patience_ == nullptr) {
-        patience_ = std::make_unique<QTimer>();
-        patience_->setSingleShot(true);
-        patience_->setInterval(ActivationPatience);
-        connect(patience_.get(), &QTimer::timeout, this, [this] {
-            impatientFor_ = activating_;
-            giveNext();
-        });
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TypeAhead::giveNext,
-                Qt::QueuedConnection);
-    }
-    if (activating_ != &window || !patience_->isActive()) {
-        activating_ = &window;
-        patience_->start();
-        // Where closing a dialog leaves no window active, as without a window manager, the
-        // keys for the window underneath would find no accelerators.
-        window.activateWindow();
-    }
-    return false;
+    return *keyboardWait_;
 }
 
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event)

@@ -8,9 +8,8 @@
 
 class QAbstractNativeEventFilter;
 class QDialog;
+class KeyboardWait;
 class QInputEvent;
-class QKeyEvent;
-class QTimer;
 class QWidget;
 
 // Keys and mouse presses typed ahead of the windows reach the window that has the keyboard when
@@ -24,9 +23,11 @@ class QWidget;
 // - What Qt holds already when a dialog opens is taken out of its queue here and given out one
 //   event at a time, each to the window it is then for: a key to the window's keyboard, a mouse
 //   press to the control it was pressed on, unless a modal window now blocks that control.
-// - Keys that arrive while a dialog opens, until it has the keyboard, are taken as they come
-//   from the display server, through its own protocol, so each platform has a file of its own
-//   (TypeAhead_x11.cpp); elsewhere such keys are left to Qt.
+// - What arrives from the display server while the program is behind is held back before Qt
+//   reads it, and handed to Qt again once the window it is for has the keyboard, so that it goes
+//   through the keyboard layouts and the input method as typed keys do. That goes through the
+//   display server's own protocol, so each platform has a file of its own (TypeAhead_x11.cpp);
+//   elsewhere such input is left to Qt.
 //
 // One lives for as long as the program; without one, as in the window tests, nothing is rescued.
 class TypeAhead : public QObject {
@@ -47,9 +48,16 @@ public:
     // keyboard next, unless another modal window opens first, which then takes it.
     static void afterClosing();
 
-    // A key for a window that a modal window blocks: goes to the modal window, after any input
-    // still kept.
-    void deliver(const QKeyEvent& key);
+    // While a dialog opens or closes, or input kept from before is still to be given, input
+    // that arrives must wait.
+    [[nodiscard]] static bool busy();
+    // The window that keys arriving now are for: the dialog being shown modally, otherwise the
+    // window that had the keyboard before it, or the active one.
+    [[nodiscard]] static QWidget* windowForInput();
+
+signals:
+    // A dialog has shown or closed, and the input kept from before has all been given.
+    void settled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,9 +72,7 @@ private:
     void collect();
     void giveNext();
     [[nodiscard]] QWidget* target() const;
-    // Whether the window is active, or has been given time enough to become so; otherwise asks
-    // for it to be activated, and gives what is kept once it is.
-    bool activated(QWidget& window);
+    KeyboardWait& keyboardWait();
 
     std::unique_ptr<QAbstractNativeEventFilter> platform_;
     std::vector<Kept> kept_;
@@ -74,9 +80,7 @@ private:
     QPointer<QDialog> showing_;
     // The window that had the keyboard when the first kept event was typed.
     QPointer<QWidget> returnTo_;
-    // Waiting for a window to become active, and the one that has had time enough to.
-    std::unique_ptr<QTimer> patience_;
-    QPointer<QWidget> activating_;
-    QPointer<QWidget> impatientFor_;
+    // Made when first needed, as nothing is typed ahead while the program starts.
+    std::unique_ptr<KeyboardWait> keyboardWait_;
     bool collecting_ = false;
 };

@@ -5,6 +5,7 @@
 class QAbstractNativeEventFilter;
 class TypeAhead;
 
-// Reads the keys that arrive from the display server while a modal window opens, and hands
-// those that Qt would drop to the TypeAhead. Nothing where the platform offers no such reading.
+// Holds the input that arrives from the display server while the program is behind with the input
+// before it, and hands it back to Qt, as typed, once the window it is for is ready for it.
+// Nothing where the platform offers no such reading.
 std::unique_ptr<QAbstractNativeEventFilter> PlatformKeysTypedAhead(TypeAhead& typeAhead);
