@@ -47,7 +47,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 void TAboutBox::buildControls()
 {
     OKButton = new BitmapButton(QStringLiteral("OKButton"), tr("OK"), Pictures::okPicture(),
-                                {96, 112, 77, 27}, this, 2);
+                                {96, 112, 77, 27}, this, BitmapButton::DialogPictureMargin);
     ProgramIcon = new IconView({8, 7, 33, 26}, this);
     ProductName = MakeLabel(QStringLiteral("ProductName"), tr("Bandivo"), {48, 8, 203, 29},
                             ProductNameFontSize, this);

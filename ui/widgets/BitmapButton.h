@@ -15,6 +15,9 @@ class BitmapButton : public QPushButton {
 
 public:
     static constexpr int NoMargin = -1;
+    // The OK and Cancel buttons of the dialogs and the About box stand their pictures this far
+    // from the left edge.
+    static constexpr int DialogPictureMargin = 2;
     // The side of the square the picture is drawn in.
     static constexpr int PictureSize = 16;
 

@@ -28,10 +28,10 @@ void SelectionDialog::buildControls()
 {
     const SelectionLayout& layout = layout_;
     OKBtn = new BitmapButton(QStringLiteral("OKBtn"), tr("OK"), Pictures::okPicture(),
-                             layout.okGeometry, this, layout.pictureMargin);
+                             layout.okGeometry, this, BitmapButton::DialogPictureMargin);
     CancelBtn =
         new BitmapButton(QStringLiteral("CancelBtn"), tr("Cancel"), Pictures::cancelPicture(),
-                         layout.cancelGeometry, this, layout.pictureMargin);
+                         layout.cancelGeometry, this, BitmapButton::DialogPictureMargin);
     group_ =
         new RadioGroup(layout.groupName, layout.groupCaption, layout.items, layout.columns, this);
 

@@ -9,22 +9,22 @@
 
 class BitmapButton;
 
-// What sets one selection dialog apart from the others.
+// What sets one selection dialog apart from the others, filled in field by field.
 struct SelectionLayout {
     QString caption;
     QSize clientSize;
+
+    // The radio group, filled column by column.
     QString groupName;
     QString groupCaption;
     QStringList items;
     int columns = 1;
     QRect groupGeometry;
+
     QRect okGeometry;
-    QRect cancelGeometry;
     QString okHint;
+    QRect cancelGeometry;
     QString cancelHint;
-    // How far the pictures stand from the buttons' left edge, the captions centred to their
-    // right; all three dialogs use 2.
-    int pictureMargin = -1;
 };
 
 // A small modal dialog that offers a choice from a radio group, with OK and Cancel.
