@@ -1,7 +1,8 @@
-# The programs that run while Bandivo is built, the icon renderers, on Qt's offscreen platform
-# so that they need no display. Built for another system, they could not run here: then they
-# are built for this machine, in a build of the project of its own (host-tools/ in the build
-# folder), and run from there.
+# The programs that run while Bandivo is built (the icon renderer, the renderer of the pictures
+# the main window starts with, and the table of linear light), on Qt's offscreen platform so that
+# they need no display. Built for another system, they could not run here: then they are built
+# for this machine, in a build of the project of its own (host-tools/ in the build folder), and
+# run from there.
 if(CMAKE_CROSSCOMPILING)
     include(ExternalProject)
     set(bandivo_host_build ${CMAKE_BINARY_DIR}/host-tools)
