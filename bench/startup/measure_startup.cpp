@@ -35,8 +35,8 @@ constexpr auto Timeout = 20s;
 // use) before its memory is read; short enough to keep a run of many starts brief.
 constexpr auto Settle = 300ms;
 // Each poll is a round trip to the server, which serves the program too: polling without a
-// pause would slow the very start-up it measures. Idle, a poll then takes about 0.3 ms; while
-// the program draws, the server answers later, which the printed poll gap shows.
+// pause would slow the very start-up it measures. While the program draws, the server answers
+// later, which the printed poll gap shows.
 constexpr auto PollPause = 200us;
 
 bool xErrorSeen = false;
