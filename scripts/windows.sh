@@ -39,16 +39,10 @@ source "$BANDIVO_ROOT/scripts/windows/qt.sh"
 bandivo_windows_qt
 qt=$bandivo_windows_qt
 
-# GoogleTest for Windows, from Debian's source of it.
+# shellcheck source=googletest.sh
+source "$BANDIVO_ROOT/scripts/googletest.sh"
 googletest=$folder/googletest
-if [ ! -e "$googletest/lib/cmake/GTest/GTestConfig.cmake" ]; then
-    cmake -S /usr/src/googletest -B "$folder/googletest-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$BANDIVO_ROOT/packaging/windows/mingw-w64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$googletest"
-    cmake --build "$folder/googletest-build"
-    cmake --install "$folder/googletest-build"
-    rm -rf "$folder/googletest-build"
-fi
+bandivo_googletest "$googletest" "$BANDIVO_ROOT/packaging/windows/mingw-w64.cmake"
 
 # The same sources give the same bytes: every time the build and the packages record is that of
 # the changelog's last entry.
