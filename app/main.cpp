@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 #include "Forms.h"
 #include "FreedMemory.h"
+#include "Page.h"
 #include "Pictures.h"
 #include "Translations.h"
 #include "TypeAhead.h"
+#include "UserLanguages.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -16,6 +18,7 @@ int main(int argc, char* argv[])
         return *exitCode;
     }
 
+    TakeUserLanguages();
     QApplication application(argc, argv);
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("bandivo"));
@@ -34,6 +37,9 @@ int main(int argc, char* argv[])
     // has an icon of its own, so that the window system is not handed this one to draw at every
     // size before the main window's first paint.
     QApplication::setWindowIcon(Pictures::programIcon());
-    QObject::connect(&forms.Bandivo, &TBandivo::startUpFinished, &application, ReturnFreedMemory);
+    QObject::connect(&forms.Bandivo, &TBandivo::startUpFinished, &application, [&application] {
+        ReturnFreedMemory();
+        JoinPage(application);
+    });
     return QApplication::exec();
 }

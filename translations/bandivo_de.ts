@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Bandivo has ended.</source>
+        <translation>Bandivo ist beendet.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Neu starten</translation>
+    </message>
+</context>
+<context>
     <name>SelectionDialog</name>
     <message>
         <source>OK</source>
@@ -377,6 +388,10 @@
     <message>
         <source>The value holds at most %1 characters. %2</source>
         <translation>Der Wert hat höchstens %1 Zeichen. %2</translation>
+    </message>
+    <message>
+        <source>Bandivo, the resistor colour code: a resistor drawn as coloured bands, and the value they stand for. Type a value, such as 47K, and the bands follow. %1 switches between 4 and 5 bands, %2 shows the About box, %3 ends the program. After every change the colours are read out.</source>
+        <translation>Bandivo, der Farbcode für Widerstände: ein Widerstand als farbige Ringe, und der Wert, für den sie stehen. Geben Sie einen Wert ein, etwa 47K, und die Ringe folgen. %1 wechselt zwischen 4 und 5 Ringen, %2 zeigt die Info, %3 beendet das Programm. Nach jeder Änderung werden die Farben vorgelesen.</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Bandivo has ended.</source>
+        <translation>Bandivo ha terminado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Volver a empezar</translation>
+    </message>
+</context>
+<context>
     <name>SelectionDialog</name>
     <message>
         <source>OK</source>
@@ -377,6 +388,10 @@
     <message>
         <source>The value holds at most %1 characters. %2</source>
         <translation>El valor tiene como máximo %1 caracteres. %2</translation>
+    </message>
+    <message>
+        <source>Bandivo, the resistor colour code: a resistor drawn as coloured bands, and the value they stand for. Type a value, such as 47K, and the bands follow. %1 switches between 4 and 5 bands, %2 shows the About box, %3 ends the program. After every change the colours are read out.</source>
+        <translation>Bandivo, el código de colores de las resistencias: una resistencia dibujada como bandas de colores, y el valor que representan. Escriba un valor, como 47K, y las bandas lo siguen. %1 cambia entre 4 y 5 bandas, %2 muestra el cuadro Acerca de, %3 cierra el programa. Tras cada cambio se leen los colores.</translation>
     </message>
 </context>
 <context>

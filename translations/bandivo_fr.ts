@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Bandivo has ended.</source>
+        <translation>Bandivo est terminé.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Relancer</translation>
+    </message>
+</context>
+<context>
     <name>SelectionDialog</name>
     <message>
         <source>OK</source>
@@ -377,6 +388,10 @@
     <message>
         <source>The value holds at most %1 characters. %2</source>
         <translation>La valeur compte au plus %1 caractères. %2</translation>
+    </message>
+    <message>
+        <source>Bandivo, the resistor colour code: a resistor drawn as coloured bands, and the value they stand for. Type a value, such as 47K, and the bands follow. %1 switches between 4 and 5 bands, %2 shows the About box, %3 ends the program. After every change the colours are read out.</source>
+        <translation>Bandivo, le code des couleurs des résistances : une résistance dessinée en bandes de couleur, et la valeur qu’elles représentent. Tapez une valeur, comme 47K, et les bandes suivent. %1 passe de 4 à 5 bandes et retour, %2 affiche la boîte À propos, %3 quitte le programme. Après chaque changement, les couleurs sont lues.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "Label.h"
 #include "ModalWindows.h"
+#include "PageAccessibility.h"
 #include "Panel.h"
 #include "Pictures.h"
 #include "Placement.h"
@@ -21,6 +22,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -107,6 +109,12 @@ ValueEdit* MakeValueEdit(QWidget* parent)
     // A placeholder the start-up step replaces before the window is first painted.
     edit->setProgramText(QStringLiteral("12345"));
     return edit;
+}
+
+// The keys that press a button, as its caption's access key gives them ("Alt+S").
+QString AccessKey(const QAbstractButton& button)
+{
+    return QKeySequence::mnemonic(button.text()).toString(QKeySequence::NativeText);
 }
 
 BitmapButton* MakeButton(const QString& name, const QString& caption, const QIcon& picture,
@@ -204,6 +212,15 @@ TBandivo::TBandivo(QWidget* parent)
                 RenewAccessibleObjectsOnEveryShowing(*dialog);
             }
         }
+        // A web page around the program is told what it is and what the field holds.
+        PageAccessibility::describeProgram(
+            tr("Bandivo"),
+            tr("Bandivo, the resistor colour code: a resistor drawn as coloured bands, and the "
+               "value they stand for. Type a value, such as 47K, and the bands follow. %1 "
+               "switches between 4 and 5 bands, %2 shows the About box, %3 ends the program. "
+               "After every change the colours are read out.")
+                .arg(AccessKey(*bSetup), AccessKey(*bAbout), AccessKey(*bExit)));
+        PageAccessibility::followValue(*EditValue, tr("Resistor Value"));
         emit startUpFinished();
         // A screen reader reads the window as it appears; what resistor it shows follows once,
         // after a pause that lets it finish.
@@ -323,9 +340,11 @@ QString TBandivo::announcement()
     const QString value = EditValue->text();
     const bool limitReached = std::exchange(limitReached_, false);
     // In the value field the screen reader reads the value itself, unless the field holds
-    // another value than it heard: one that Undo brought back, or one cut short at the limit.
+    // another value than it heard: one that Undo brought back, or one cut short at the limit; or
+    // unless it follows the focus into the program not at all, as in a web page.
     const bool insisted = std::exchange(sayValueNext_, false) || limitReached;
-    const bool sayValue = insisted || focusWidget() != EditValue;
+    const bool sayValue =
+        insisted || focusWidget() != EditValue || !PageAccessibility::screenReaderFollowsFocus();
     // Nothing the user has heard is told again: typing that ends where it started says nothing,
     // nor does a dialog left as it was.
     const bool heard = colours == heard_.colours && (!sayValue || value == heard_.value);

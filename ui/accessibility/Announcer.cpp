@@ -1,5 +1,7 @@
 #include "Announcer.h"
 
+#include "PageAccessibility.h"
+
 #include <chrono>
 #include <utility>
 
@@ -66,4 +68,5 @@ void Announcer::announceNow()
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     emit announced(text_);
+    PageAccessibility::announce(text_);
 }

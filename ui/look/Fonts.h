@@ -14,8 +14,8 @@ QFont UiFont(int pixelSize);
 // provides the typeface, it does nothing. Once, with the application object made and before any
 // window is.
 //
-// Each platform does this in a file of its own (Fonts_win.cpp, Fonts_plain.cpp for those whose
-// font configuration provides the typeface).
+// Each platform does this in a file of its own (Fonts_win.cpp, Fonts_wasm.cpp, Fonts_plain.cpp
+// for those whose font configuration provides the typeface).
 void InstallProgramTypeface();
 
 // The sizes the forms were laid out in, in pixels: the main window's own font and the About

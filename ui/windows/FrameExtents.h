@@ -16,7 +16,7 @@ class QWidget;
 // request: destroyed first, it hears no answer.
 //
 // Each platform answers in a file of its own (FrameExtents_x11.cpp, FrameExtents_win.cpp,
-// FrameExtents_plain.cpp for the others), and no other file of the program includes a platform
-// header.
+// FrameExtents_wasm.cpp, FrameExtents_plain.cpp for the others), and no other file of the
+// program includes a platform header.
 bool RequestFrameExtents(QWidget& window,
                          const std::function<void(std::optional<QMargins>)>& answered);

@@ -1,5 +1,6 @@
 #include "ModalWindows.h"
 
+#include "Activation.h"
 #include "TypeAhead.h"
 
 #include <QApplication>
@@ -25,9 +26,12 @@ std::optional<int> ExecAlone(QDialog& dialog, const std::function<void()>& prepa
         prepare();
     }
     ++showing;
+    QWidget* const active = QApplication::activeWindow();
     TypeAhead::keepFor(dialog);
+    ActivateOnceShown(dialog);
     const int result = dialog.exec();
     TypeAhead::afterClosing();
     --showing;
+    ActivateAgain(active);
     return result;
 }

@@ -109,6 +109,12 @@ void SetVisibleCentredOnce(QWidget& window, bool visible,
         setBaseVisible(false);
         return;
     }
+    // A window of a fixed size keeps it where the platform would show every window full screen,
+    // as the browser's does: QWidget::show() asks for that state before it shows the window.
+    if (window.windowState().testFlag(Qt::WindowFullScreen) &&
+        window.minimumSize() == window.maximumSize()) {
+        window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
+    }
     // Already waiting: the answer shows it.
     if (HeldShowingOf(window) != nullptr) {
         return;

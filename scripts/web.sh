@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds Bandivo for the browser (WebAssembly) with Debian's Emscripten, tests it in headless
+# Chromium, and writes build-web/site/, a static web site of the program that any web server
+# can serve as it is, and build-web/Bandivo-VERSION-web.zip of that site. The first run also
+# builds Qt for the browser from Debian's source, which later runs reuse (see web/qt.sh).
+# Usage: web.sh [CTEST ARGUMENT...]   builds, tests and writes the site
+#        web.sh --serve [PORT]        serves the site written last on 127.0.0.1, at the address
+#                                     it prints, until stopped (a free port unless given)
+# Environment: BANDIVO_CMAKE_ARGS (extra configure arguments), BANDIVO_WEB_TESTS=0 (builds and
+# writes the site without testing), BANDIVO_CHROMIUM (the browser the tests drive; chromium on
+# PATH unless given).
+set -euo pipefail
+BANDIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+folder=$BANDIVO_ROOT/build-web
+build=$folder/build
+
+if [ "${1:-}" = --serve ]; then
+    [ -e "$folder/site/index.html" ] || { echo "web.sh: no site yet; run scripts/web.sh first" >&2; exit 1; }
+    exec node "$BANDIVO_ROOT/scripts/web/serve.js" "$folder/site" "${2:-0}"
+fi
+
+# shellcheck source=packages.sh
+source "$BANDIVO_ROOT/scripts/packages.sh"
+packages=(
+    # The compiler, and the build machine's Qt, whose tools (moc, uic, rcc, lrelease) the build
+    # for the browser runs and which renders the icons.
+    emscripten g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev
+    qt6-l10n-tools qt6-translations-l10n dpkg-dev googletest fonts-liberation2
+    # The tests: Node.js runs the logic tests and drives Chromium through puppeteer-core.
+    nodejs chromium
+)
+# Node.js from elsewhere brings its own npm.
+command -v npm >/dev/null || packages+=(npm)
+bandivo_install_missing "${packages[@]}"
+
+# shellcheck source=web/emscripten.sh
+source "$BANDIVO_ROOT/scripts/web/emscripten.sh"
+# shellcheck source=web/qt.sh
+source "$BANDIVO_ROOT/scripts/web/qt.sh"
+bandivo_emscripten_environment
+bandivo_web_qt
+qt=$bandivo_web_qt
+
+# shellcheck source=googletest.sh
+source "$BANDIVO_ROOT/scripts/googletest.sh"
+googletest=$folder/googletest
+bandivo_googletest "$googletest" "$EMSDK/upstream/emscripten/cmake/Modules/Platform/Emscripten.cmake"
+
+# puppeteer-core at the version the committed lock file pins, for the tests that drive Chromium.
+npm_folder=$folder/npm
+if ! cmp -s "$BANDIVO_ROOT/scripts/web/package-lock.json" "$npm_folder/package-lock.json"; then
+    rm -rf "$npm_folder"
+    mkdir -p "$npm_folder"
+    cp "$BANDIVO_ROOT/scripts/web/package.json" "$BANDIVO_ROOT/scripts/web/package-lock.json" \
+        "$npm_folder/"
+    (cd "$npm_folder" && npm ci --no-audit --no-fund --ignore-scripts)
+fi
+export NODE_PATH=$npm_folder/node_modules:$NODE_PATH
+
+# The logic tests run under Node.js, which reads the program's files from the disk only when it
+# is told not to fetch them as a browser would. GoogleTest's are listed when they run.
+# shellcheck disable=SC2086 # the extra arguments are meant to split
+cmake -S "$BANDIVO_ROOT" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DGTest_DIR="$googletest/lib/cmake/GTest" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+    ${BANDIVO_CMAKE_ARGS:-}
+cmake --build "$build"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+rm -rf "$folder/site" "$folder/Bandivo-$version-web.zip"
+cp -a "$build/site" "$folder/site"
+(cd "$folder" && cmake -E tar cf "Bandivo-$version-web.zip" --format=zip site)
+echo "Web site: $folder/site ($(du -sk "$folder/site" | cut -f1) KiB), $folder/Bandivo-$version-web.zip"
+[ "${BANDIVO_WEB_TESTS:-1}" = 1 ] || exit 0
+
+# shellcheck source=cleanup.sh
+source "$BANDIVO_ROOT/scripts/cleanup.sh"
+# As with the other tests: nothing of the desktop they are started from, and every temporary
+# file, Chromium's profiles among them, in a folder of the run's own.
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+bandivo_private_folder XDG_RUNTIME_DIR
+bandivo_private_folder TMPDIR
+export XDG_RUNTIME_DIR TMPDIR
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

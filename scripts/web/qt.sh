@@ -1,0 +1,40 @@
+# shellcheck shell=bash
+# Sourced by web.sh: Qt for the browser (WebAssembly), built once from Debian's own qt6-base source
+# with Debian's Emscripten (see qt_source.sh for where it is kept), in emscripten.sh's
+# environment. Sets bandivo_web_qt to the installed Qt's folder.
+
+# shellcheck source=../qt_source.sh
+source "$BANDIVO_ROOT/scripts/qt_source.sh"
+
+# Only what Bandivo and its tests use, as small as it can be made: Core, Gui, Widgets, OpenGL
+# (the browser's platform draws through WebGL) and Test, static, in one thread, since a page
+# shares memory with threads only when its server sends headers of its own.
+bandivo_web_qt_options=(
+    -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
+    -DCMAKE_BUILD_TYPE=MinSizeRel
+    -DBUILD_SHARED_LIBS=OFF
+    "${bandivo_qt_cuts[@]}"
+    -DFEATURE_thread=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_sessionmanager=OFF
+    -DFEATURE_ico=OFF
+    "${bandivo_qt_bundled[@]}"
+)
+
+bandivo_web_qt() {
+    local version digest folder
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    digest=$(printf '%s\n' "${bandivo_web_qt_options[@]}" "$EMSDK" | sha256sum | cut -c1-12)
+    folder=$bandivo_qt_cache/qt-$version-wasm-$digest
+    bandivo_web_qt=$folder/install
+    if [ -e "$folder/complete" ]; then
+        echo "Qt $version for the browser: $bandivo_web_qt"
+        return
+    fi
+    rm -rf "$folder"
+    bandivo_qt_build "the browser" "$folder" "${bandivo_web_qt_options[@]}"
+}

@@ -1,0 +1,45 @@
+#include "PageAccessibility.h"
+
+#include <emscripten/val.h>
+
+#include <QLineEdit>
+#include <QString>
+
+namespace {
+
+// The page's script offers bandivoPage; a page without it, such as a test's, is left alone.
+template <typename... Texts> void TellPage(const char* what, const Texts&... texts)
+{
+    const emscripten::val page = emscripten::val::global("bandivoPage");
+    if (!page.isUndefined()) {
+        page.call<void>(what, texts.toStdString()...);
+    }
+}
+
+} // namespace
+
+namespace PageAccessibility {
+
+bool screenReaderFollowsFocus()
+{
+    return false;
+}
+
+void describeProgram(const QString& name, const QString& description)
+{
+    TellPage("describe", name, description);
+}
+
+void followValue(QLineEdit& field, const QString& caption)
+{
+    TellPage("showValue", caption, field.text());
+    QObject::connect(&field, &QLineEdit::textChanged, &field,
+                     [caption](const QString& text) { TellPage("showValue", caption, text); });
+}
+
+void announce(const QString& text)
+{
+    TellPage("announce", text);
+}
+
+} // namespace PageAccessibility

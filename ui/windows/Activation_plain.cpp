@@ -1,0 +1,6 @@
+#include "Activation.h"
+
+// The window manager activates each window as it appears, and the one underneath as it closes.
+void ActivateOnceShown(QDialog& /*dialog*/) {}
+
+void ActivateAgain(QWidget* /*window*/) {}
