@@ -7,3 +7,21 @@ function(bandivo_browser_program target)
         target_link_options(${target} PRIVATE -sASYNCIFY -Os)
     endif()
 endfunction()
+
+# Usage: bandivo_browser_test(TARGET [RUNNER-OPTION...]) - ctest runs the test program in
+# headless Chromium (scripts/web/run_in_chromium.js, with the options given, such as
+# --device-scale-factor=2), which hands it the variables of the test's environment that are Qt's,
+# Bandivo's or the locale's. Does nothing in other builds.
+function(bandivo_browser_test target)
+    if(EMSCRIPTEN)
+        bandivo_browser_program(${target})
+        target_link_options(${target} PRIVATE
+            "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/cmake/environment.pre.js")
+        set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+            "${BANDIVO_NODE};${PROJECT_SOURCE_DIR}/scripts/web/run_in_chromium.js;${ARGN}")
+    endif()
+endfunction()
+
+if(EMSCRIPTEN)
+    find_program(BANDIVO_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+endif()

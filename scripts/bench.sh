@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Bandivo optimised in build-bench/ with the benchmarks, then runs them section after
 # section. Timings vary from machine to machine: they are read, never checked.
-# Usage: bench.sh [RUNS] - the number of timed starts of each program, 20 unless given.
+# Usage: bench.sh [RUNS] - the number of timed starts of each program, and of visits to the web
+# site (scripts/web.sh builds it), 20 unless given.
 set -euo pipefail
 # shellcheck disable=SC2034 # read by setup.sh: the test tools are wanted too
 BANDIVO_TEST_TOOLS=1
@@ -30,3 +31,10 @@ echo "== Start-up in instructions, phase by phase, under callgrind"
 "$BANDIVO_ROOT/bench/startup/callgrind_phases.sh" "floor=$startup/text_floor" \
     "dressed=$startup/dressed_floor" "empty=$startup/minimal_window" \
     "drawn-icon=$startup/drawn_icon_floor" "bandivo=$BANDIVO_BUILD_DIR/app/bandivo"
+
+echo "== The web site in headless Chromium"
+# Built by scripts/web.sh, which is told to leave out the tests; it does nothing if the site
+# is up to date.
+BANDIVO_WEB_TESTS=0 "$BANDIVO_ROOT/scripts/web.sh" >/dev/null
+NODE_PATH="$BANDIVO_ROOT/build-web/npm/node_modules" \
+    node "$BANDIVO_ROOT/bench/web/measure_page.js" "$BANDIVO_ROOT/build-web/site" "${1:-20}"

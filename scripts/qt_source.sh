@@ -29,6 +29,9 @@ bandivo_qt_cuts=(
     -DFEATURE_gif=OFF
     -DFEATURE_zstd=OFF
 )
+# Changes a platform's build makes to Debian's source, none unless it says so.
+bandivo_qt_patches=()
+
 # Every third-party library Qt's own copy, so that what is built needs nothing of the system's.
 # shellcheck disable=SC2034 # read by the scripts that source this one
 bandivo_qt_bundled=(
@@ -93,11 +96,12 @@ bandivo_qt_source() {
 }
 
 # Usage: bandivo_qt_build PLATFORM FOLDER CONFIGURE-ARGUMENT... - builds Qt of the host's
-# version from Debian's source in FOLDER, configured with the arguments, and installs it into
-# FOLDER/install, with Qt's own catalogues; then leaves only what is installed, and the mark that
-# it is complete. What the arguments name in FOLDER is put there before.
+# version from Debian's source in FOLDER, with the patches that bandivo_qt_patches names (files
+# for patch -p1), configured with the arguments, and installs it into FOLDER/install, with Qt's
+# own catalogues; then leaves only what is installed, and the mark that it is complete. What the
+# arguments name in FOLDER is put there before.
 bandivo_qt_build() {
-    local platform=$1 folder=$2 version source started
+    local platform=$1 folder=$2 version source started patch
     shift 2
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     echo "Building Qt $version for $platform in $folder"
@@ -106,6 +110,9 @@ bandivo_qt_build() {
     mkdir -p "$folder/source"
     bandivo_qt_source "$folder/source" "$version"
     source=$(find "$folder/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+    for patch in "${bandivo_qt_patches[@]}"; do
+        patch -d "$source" -p1 --forward --batch <"$patch"
+    done
     cmake -S "$source" -B "$folder/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$folder/install" "$@"
     cmake --build "$folder/build"
     cmake --install "$folder/build"

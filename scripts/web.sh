@@ -25,7 +25,7 @@ packages=(
     # The compiler, and the build machine's Qt, whose tools (moc, uic, rcc, lrelease) the build
     # for the browser runs and which renders the icons.
     emscripten g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev
-    qt6-l10n-tools qt6-translations-l10n dpkg-dev googletest fonts-liberation2
+    qt6-l10n-tools qt6-translations-l10n dpkg-dev patch googletest fonts-liberation2
     # The tests: Node.js runs the logic tests and drives Chromium through puppeteer-core.
     nodejs chromium
 )
@@ -57,6 +57,11 @@ if ! cmp -s "$BANDIVO_ROOT/scripts/web/package-lock.json" "$npm_folder/package-l
 fi
 export NODE_PATH=$npm_folder/node_modules:$NODE_PATH
 
+# A build folder made with another Qt is made anew: CMake keeps the toolchain it began with.
+if [ -e "$build/CMakeCache.txt" ] &&
+    ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+fi
 # The logic tests run under Node.js, which reads the program's files from the disk only when it
 # is told not to fetch them as a browser would. GoogleTest's are listed when they run.
 # shellcheck disable=SC2086 # the extra arguments are meant to split

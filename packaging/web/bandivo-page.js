@@ -35,8 +35,10 @@ globalThis.bandivoPage = (() => {
     document.addEventListener('DOMContentLoaded', start);
 
     return {
-        // What the program is, in the user's language.
+        // What the program is, in the user's language; told once its window has first been
+        // painted, which the page marks for timing it.
         describe(name, description) {
+            performance.mark('bandivo-first-paint');
             element('program').setAttribute('aria-label', name);
             element('description').textContent = description;
         },

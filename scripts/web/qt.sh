@@ -20,15 +20,55 @@ bandivo_web_qt_options=(
     -DFEATURE_textmarkdownwriter=OFF
     -DFEATURE_pdf=OFF
     -DFEATURE_movie=OFF
+    # What no window of Bandivo uses: Qt's undo framework, calendars, image formats, widgets and
+    # dialogs of its own.
     -DFEATURE_sessionmanager=OFF
     -DFEATURE_ico=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_undostack=OFF
+    -DFEATURE_undogroup=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_imageformat_bmp=OFF
+    -DFEATURE_imageformat_ppm=OFF
+    -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_treewidget=OFF
+    -DFEATURE_listwidget=OFF
+    -DFEATURE_tablewidget=OFF
+    -DFEATURE_textbrowser=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_filedialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_progressdialog=OFF
+    -DFEATURE_inputdialog=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_fscompleter=OFF
+    -DFEATURE_undoview=OFF
     "${bandivo_qt_bundled[@]}"
 )
+
+# A test's waits (QTest::qWait and the rest) hand the browser its event loop meanwhile: without
+# that nothing the test waits for can come, since the browser delivers nothing while the program
+# runs.
+bandivo_qt_patches=("$BANDIVO_ROOT/scripts/web/qtest-sleep.patch")
 
 bandivo_web_qt() {
     local version digest folder
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    digest=$(printf '%s\n' "${bandivo_web_qt_options[@]}" "$EMSDK" | sha256sum | cut -c1-12)
+    digest=$(printf '%s\n' "${bandivo_web_qt_options[@]}" "$EMSDK" |
+        cat - "${bandivo_qt_patches[@]}" | sha256sum | cut -c1-12)
     folder=$bandivo_qt_cache/qt-$version-wasm-$digest
     bandivo_web_qt=$folder/install
     if [ -e "$folder/complete" ]; then

@@ -1,10 +1,12 @@
 // Serves a folder to the browser on 127.0.0.1 alone, as any static web server would serve the
 // site: each file with its type (the browser compiles a WebAssembly module only when it comes as
 // application/wasm), compressed with gzip when the browser takes it, and never cached without
-// asking, so that the service worker, not the browser's own cache, is what keeps a page offline.
+// asking (each file has an entity tag to ask with), so that the service worker, not the browser's
+// own cache, is what keeps a page offline.
 //   node serve.js FOLDER [PORT]   serves until stopped, and prints the address
 'use strict';
 
+const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -43,7 +45,13 @@ function serve(folder, { port = 0, pages = {} } = {}) {
             }
             body = fs.readFileSync(file);
         }
-        const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache' };
+        const tag = `"${crypto.createHash('sha256').update(body).digest('hex').slice(0, 32)}"`;
+        const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', 'ETag': tag };
+        if (request.headers['if-none-match'] === tag) {
+            response.writeHead(304, headers);
+            response.end();
+            return;
+        }
         if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
             const key = name + ':' + body.length;
             if (!compressed.has(key)) {
@@ -53,9 +61,12 @@ function serve(folder, { port = 0, pages = {} } = {}) {
             headers['Content-Encoding'] = 'gzip';
         }
         headers['Content-Length'] = Buffer.byteLength(body);
+        server.bodyBytesSent += request.method === 'HEAD' ? 0 : Buffer.byteLength(body);
         response.writeHead(200, headers);
         response.end(request.method === 'HEAD' ? undefined : body);
     });
+    // What it has sent of the files' contents, as they went: for the transfer a visit takes.
+    server.bodyBytesSent = 0;
     return new Promise((resolve, reject) => {
         server.once('error', reject);
         server.listen(port, '127.0.0.1', () => {

@@ -3,4 +3,4 @@
 // The window manager activates each window as it appears, and the one underneath as it closes.
 void ActivateOnceShown(QDialog& /*dialog*/) {}
 
-void ActivateAgain(QWidget* /*window*/) {}
+void ActivateAfterClosing(QDialog& /*dialog*/) {}

@@ -14,10 +14,12 @@ void ActivateOnceShown(QDialog& dialog)
     });
 }
 
-void ActivateAgain(QWidget* window)
+void ActivateAfterClosing(QDialog& dialog)
 {
+    QWidget* const owner =
+        dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
     // Unless the closing dialog's choice has opened another modal window, such as a warning.
-    if (window != nullptr && window->isVisible() && QApplication::activeModalWidget() == nullptr) {
-        window->activateWindow();
+    if (owner != nullptr && owner->isVisible() && QApplication::activeModalWidget() == nullptr) {
+        owner->activateWindow();
     }
 }

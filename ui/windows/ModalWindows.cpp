@@ -26,12 +26,11 @@ std::optional<int> ExecAlone(QDialog& dialog, const std::function<void()>& prepa
         prepare();
     }
     ++showing;
-    QWidget* const active = QApplication::activeWindow();
     TypeAhead::keepFor(dialog);
     ActivateOnceShown(dialog);
     const int result = dialog.exec();
     TypeAhead::afterClosing();
     --showing;
-    ActivateAgain(active);
+    ActivateAfterClosing(dialog);
     return result;
 }

@@ -143,6 +143,19 @@ test('Setup switches to 5 bands and back, in the second dialog opened too', asyn
     await waitForColour(page, bandPoint('Band4'), colours.olive, 'the body with 4 bands again');
 });
 
+test('keys typed ahead of a dialog reach it', async (t) => {
+    const { page } = await openProgram(t, { server: await withServer(t) });
+    // As fast as the browser sends them, with no pause for the dialog to appear.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyS');
+    await page.keyboard.up('Alt');
+    for (const key of ['Tab', 'Tab', 'ArrowDown', 'Enter']) {
+        await page.keyboard.press(key);
+    }
+    await waitForText(page, 'value', '22200');
+    await waitForColour(page, bandPoint('Band4'), colours.red, 'Band 4 with 5 bands');
+});
+
 test('a tap on a band opens its dialog', async (t) => {
     const { page } = await openProgram(t, { server: await withServer(t), touch: true });
     const band = bandPoint('Band1');
@@ -208,4 +221,36 @@ test('once loaded, the page starts again without the network', async (t) => {
     await page.reload();
     await waitForText(page, 'value', '2200');
     await waitForColour(page, bandPoint('Band1'), colours.red, 'Band 1 offline');
+});
+
+test('text from an input method keeps the field\'s rules', async (t) => {
+    const { page } = await openProgram(t, { server: await withServer(t) });
+    // The field opens with its value selected: the text replaces it, in capitals, without the
+    // tab, and no longer than the field takes.
+    await page.keyboard.sendCharacter('47k\t9');
+    await waitForText(page, 'value', '47K9');
+    await pressKeys(page, 'Backspace');
+    await waitForText(page, 'value', '47K');
+    await waitForColour(page, bandPoint('Band3'), colours.orange, 'Band 3 for 47K');
+});
+
+test('Ctrl+V and Ctrl+C reach the clipboard, with or without its permissions', async (t) => {
+    const server = await withServer(t);
+    const { browser, page } = await openProgram(t, { server });
+    // Without the page's permission to use the clipboard, the browser hands the program its
+    // keys' own copy and paste, and neither throws: the selected value is copied, deleted and
+    // pasted back.
+    await pressKeys(page, 'Control+KeyC', 'Backspace');
+    await waitForText(page, 'value', '');
+    await pressKeys(page, 'Control+KeyV');
+    await waitForText(page, 'value', '2200');
+    await browser.defaultBrowserContext().overridePermissions(server.address_,
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    // With it, what another program put on the clipboard, pasted over the value, keeps the
+    // typing rules; and what the program copies is there for others.
+    await page.evaluate(() => navigator.clipboard.writeText('10k\n'));
+    await pressKeys(page, 'Control+KeyA', 'Control+KeyV');
+    await waitForText(page, 'value', '10K');
+    await pressKeys(page, 'Control+KeyA', 'Control+KeyC');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '10K');
 });
