@@ -15,7 +15,10 @@ folder=$BANDIVO_ROOT/build-web
 build=$folder/build
 
 if [ "${1:-}" = --serve ]; then
-    [ -e "$folder/site/index.html" ] || { echo "web.sh: no site yet; run scripts/web.sh first" >&2; exit 1; }
+    if [ ! -e "$folder/site/index.html" ]; then
+        echo "web.sh: no site yet; run scripts/web.sh first" >&2
+        exit 1
+    fi
     exec node "$BANDIVO_ROOT/scripts/web/serve.js" "$folder/site" "${2:-0}"
 fi
 

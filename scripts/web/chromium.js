@@ -26,8 +26,8 @@ function chromiumPath() {
     throw new Error('No chromium on PATH; name the browser in BANDIVO_CHROMIUM');
 }
 
-// Options: language (the browser's languages, such as "de" or "it,fr"), hasTouch.
-async function launch({ language = 'en-GB', args = [] } = {}) {
+// language: the browser's languages, as "de" or "it,fr".
+async function launch({ language = 'en-GB' } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'bandivo-chromium-'));
     const flags = [
         '--headless',
@@ -42,7 +42,6 @@ async function launch({ language = 'en-GB', args = [] } = {}) {
         `--user-data-dir=${profile}`,
         `--lang=${language}`,
         `--accept-lang=${language}`,
-        ...args,
     ];
     // Chromium's sandbox cannot start for root; nobody else needs it turned off.
     if (process.getuid?.() === 0) {

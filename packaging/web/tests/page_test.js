@@ -16,10 +16,15 @@ const viewport = { width: 1024, height: 768 };
 // The main window's client area at 495 x 154, centred in the page with the frame the browser's
 // platform draws round it: 4 pixels of border and an 18-pixel title bar.
 const frame = { left: 4, top: 26, right: 4, bottom: 4 };
-const client = {
-    x: Math.floor((viewport.width - (495 + frame.left + frame.right)) / 2) + frame.left,
-    y: Math.floor((viewport.height - (154 + frame.top + frame.bottom)) / 2) + frame.top,
-};
+// The top-left corner of the frame round a client area of this size, centred in the page.
+function centredFrame(width, height) {
+    return {
+        x: Math.floor((viewport.width - (width + frame.left + frame.right)) / 2),
+        y: Math.floor((viewport.height - (height + frame.top + frame.bottom)) / 2),
+    };
+}
+const mainFrame = centredFrame(495, 154);
+const client = { x: mainFrame.x + frame.left, y: mainFrame.y + frame.top };
 // Where the layout puts each band's middle, in the window: the panel at 8, 8, the bands at 8
 // within it, 40 x 90.
 const bands = { Band1: 64, Band2: 112, Band3: 160, Band4: 208, ToleranceBand: 288 };
@@ -32,6 +37,11 @@ const colours = {
     orange: [0xFF, 0x80, 0x00],
     yellow: [0xFF, 0xFF, 0x00],
     olive: [0x80, 0x80, 0x00],
+    white: [0xFF, 0xFF, 0xFF],
+    // The page round the program's windows, and an active window's title bar, as Qt's platform
+    // draws them.
+    page: [0x33, 0x33, 0x33],
+    activeTitle: [0x30, 0x8C, 0xC6],
 };
 // A dialog's face, in Qt's own palette.
 const dialogFace = [0xEC, 0xEC, 0xEC];
@@ -118,12 +128,22 @@ test('the first paint shows the start-up bands in the centred window', async (t)
     assert.equal(await page.title(), 'Bandivo');
 });
 
-test('a click on Band 3, keys and Enter make it orange, and the live region says so',
+test('a click on Band 3 opens its dialog centred, keys make it orange, the live region says so',
     async (t) => {
         const { page } = await openProgram(t, { server: await withServer(t) });
         const band = bandPoint('Band3');
         await page.mouse.click(band.x, band.y);
-        await pause(500);
+        // The Colour Selector, 192 x 191 inside its frame, centred in the page by its whole
+        // frame: the frame's light edge at its corner, the title bar whole beneath it.
+        const dialog = centredFrame(192, 191);
+        await waitForColour(page, { x: dialog.x, y: dialog.y + 100 }, colours.white,
+            'the dialog frame\'s left edge');
+        await waitForColour(page, { x: dialog.x + 150, y: dialog.y }, colours.white,
+            'the dialog frame\'s top edge');
+        await waitForColour(page, { x: dialog.x + 150, y: dialog.y - 1 }, colours.page,
+            'the page above the dialog');
+        await waitForColour(page, { x: dialog.x + 150, y: dialog.y + 13 }, colours.activeTitle,
+            'the dialog\'s title bar');
         // From the OK button to the list, on its selected item, Red, and down to Orange.
         await pressKeys(page, 'Tab', 'Tab', 'ArrowDown', 'Enter');
         await waitForColour(page, band, colours.orange, 'Band 3 after the choice');
