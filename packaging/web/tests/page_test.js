@@ -199,6 +199,11 @@ test('in German the page and the program speak German', async (t) => {
     await waitForText(page, 'announcements', '22200 Ohm: Rot, Rot, Rot, Rot; Toleranz Gold, 5 %');
 });
 
+test('the first of the browser\'s languages that the program speaks is its own', async (t) => {
+    const { page } = await openProgram(t, { server: await withServer(t), language: 'it,fr' });
+    await waitForText(page, 'value-caption', 'Valeur de la résistance');
+});
+
 test('a screen reader finds the program, its value and what it says', async (t) => {
     const { page } = await openProgram(t, { server: await withServer(t) });
     await pressKeys(page, 'Backspace', 'Digit4', 'Digit7', 'KeyK');
