@@ -128,6 +128,26 @@ test('the first paint shows the start-up bands in the centred window', async (t)
     assert.equal(await page.title(), 'Bandivo');
 });
 
+test('the page can be installed: its manifest names the program and icons the site serves',
+    async (t) => {
+        const server = await withServer(t);
+        const { page } = await openProgram(t, { server });
+        const manifest = await page.evaluate(async () => {
+            const link = document.querySelector('link[rel=manifest]');
+            return (await fetch(link.href)).json();
+        });
+        assert.equal(manifest.name, 'Bandivo');
+        assert.equal(manifest.display, 'standalone');
+        const icons = await page.evaluate(async (sources) => Promise.all(sources.map(
+            async (source) => (await fetch(source)).headers.get('Content-Type'))),
+            manifest.icons.map((icon) => icon.src));
+        assert.deepEqual(icons, manifest.icons.map((icon) => icon.type));
+        assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'), 'no 512-pixel icon');
+        assert.equal(await page.evaluate(async () =>
+            (await navigator.serviceWorker.ready).active.scriptURL.endsWith('/service-worker.js')),
+            true);
+    });
+
 test('a click on Band 3 opens its dialog centred, keys make it orange, the live region says so',
     async (t) => {
         const { page } = await openProgram(t, { server: await withServer(t) });
@@ -149,6 +169,9 @@ test('a click on Band 3 opens its dialog centred, keys make it orange, the live 
         await waitForColour(page, band, colours.orange, 'Band 3 after the choice');
         await waitForText(page, 'value', '22K');
         await waitForText(page, 'announcements', '22K ohms: Red, Red, Orange; tolerance Gold, 5 %');
+        // The keyboard is back in the value field, its caret after the value.
+        await pressKeys(page, 'Digit1');
+        await waitForText(page, 'value', '22K1');
     });
 
 test('Setup switches to 5 bands and back, in the second dialog opened too', async (t) => {
