@@ -36,7 +36,7 @@ void BM_UpdateValueText(benchmark::State& state, int bandCount, Bands bands)
 {
     WiredResistor wired(bandCount);
     wired.controls.state.bands = bands;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts itself
         wired.resistor.UpdateValueText();
         benchmark::ClobberMemory();
     }
@@ -53,7 +53,7 @@ void BM_EditValueChange(benchmark::State& state, int bandCount, const std::strin
     WiredResistor wired(bandCount);
     wired.controls.state.text = typed;
     wired.controls.state.modified = true;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts itself
         wired.resistor.EditValueChange();
         benchmark::ClobberMemory();
     }
@@ -74,7 +74,7 @@ void BM_DigitChoice(benchmark::State& state, int bandCount, Band band, int chose
 {
     WiredResistor wired(bandCount);
     int digit = chosenDigit;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts itself
         // Read afresh every time, so the choice is not folded into a constant.
         benchmark::DoNotOptimize(digit);
         wired.resistor.DigitChoice(band, digit);

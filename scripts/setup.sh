@@ -26,17 +26,20 @@ bandivo_test_packages=(
 )
 
 bandivo_build() {
-    local testing=OFF configured
+    local testing=OFF configured benchmarks
     if [ "${BANDIVO_TEST_TOOLS:-0}" = 1 ]; then
         testing=ON
     fi
     configured=$(sed -n 's/^BUILD_TESTING:BOOL=//p' "$BANDIVO_BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)
-    # A folder configured without tests is configured again when the tests are wanted.
+    benchmarks=$(sed -n 's/^BANDIVO_BUILD_BENCHMARKS:BOOL=//p' "$BANDIVO_BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)
+    # A folder configured without tests is configured again when the tests are wanted. With the
+    # tests come the benchmarks, which nothing else would build between two runs of bench.sh,
+    # and whose sources the lint reads through the build's compile commands.
     if [ -n "${BANDIVO_CMAKE_ARGS:-}" ] || [ -z "$configured" ] ||
-        { [ "$testing" = ON ] && [ "$configured" != ON ]; }; then
+        { [ "$testing" = ON ] && { [ "$configured" != ON ] || [ "$benchmarks" != ON ]; }; }; then
         # shellcheck disable=SC2086 # the extra arguments are meant to split
         cmake -S "$BANDIVO_ROOT" -B "$BANDIVO_BUILD_DIR" -G Ninja -DBUILD_TESTING="$testing" \
-            ${BANDIVO_CMAKE_ARGS:-}
+            -DBANDIVO_BUILD_BENCHMARKS="$testing" ${BANDIVO_CMAKE_ARGS:-}
     fi
     cmake --build "$BANDIVO_BUILD_DIR"
 }

@@ -534,8 +534,10 @@ void TestDialogs::dialogsBuildTheirControlsWhenFirstNeeded()
     QFETCH(QString, opener);
 
     // The dialog exists from start-up, but starting the program builds none of its controls.
-    auto* dialog = fixture_.window().findChild<QDialog*>(name);
-    QVERIFY(dialog != nullptr);
+    const auto* dialog = fixture_.window().findChild<QDialog*>(name);
+    if (dialog == nullptr) {
+        QFAIL("The window has no such dialog");
+    }
     QVERIFY(dialog->findChildren<QWidget*>().isEmpty());
 
     // Opened, it has them, and opened again, the very same ones.

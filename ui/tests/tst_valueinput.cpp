@@ -380,7 +380,7 @@ void TestValueInput::preeditShowsNoUnshownCharacters()
     const auto drawnWhileComposing = [edit](const QString& preedit) {
         QInputMethodEvent composing(preedit, {});
         QApplication::sendEvent(edit, &composing);
-        const QImage drawn = edit->grab().toImage();
+        QImage drawn = edit->grab().toImage();
         QInputMethodEvent dropped;
         QApplication::sendEvent(edit, &dropped);
         return drawn;
