@@ -22,7 +22,7 @@ struct QtOption {
     const char* name = nullptr;
     const char* valueName = nullptr; // nullptr for a switch
     const char* description = nullptr;
-    // Taken only where Qt starts on X11 (see Conventions::qtTakesX11Options).
+    // Taken only where Qt starts on X11 (see Conventions::QtTakesX11Options).
     bool x11 = false;
 };
 
@@ -76,7 +76,7 @@ QString OptionName(const QString& argument)
 class Parser {
 public:
     explicit Parser(bool showQtOptions)
-        : help_(Conventions::helpNames(), CommandLine::tr("Displays this help."))
+        : help_(Conventions::HelpNames(), CommandLine::tr("Displays this help."))
         , helpAll_(QStringLiteral("help-all"),
                    CommandLine::tr("Displays this help with Qt's own options."))
     {
@@ -88,7 +88,7 @@ public:
         parser_.addOption(helpAll_);
         known_ = help_.names() + helpAll_.names() + parser_.addVersionOption().names();
         for (const QtOption& qt : QtOptions) {
-            if (qt.x11 && !Conventions::qtTakesX11Options()) {
+            if (qt.x11 && !Conventions::QtTakesX11Options()) {
                 continue;
             }
             QCommandLineOption option(
@@ -175,7 +175,7 @@ private:
 int Refuse(const QString& program, const QString& error)
 {
     // One message, so that where it is shown in a box, it is one box.
-    Terminal::show(Terminal::Stream::Error,
+    Terminal::Show(Terminal::Stream::Error,
                    QStringLiteral("%1: %2\n").arg(program, error) +
                        CommandLine::tr("Try '%1 --help' for more information.").arg(program) +
                        u'\n');
@@ -195,7 +195,7 @@ std::optional<int> CommandLine::answerOnTerminal(int argc, char** argv)
     if (argc <= 1) {
         return std::nullopt;
     }
-    const QStringList arguments = Terminal::arguments(argc, argv);
+    const QStringList arguments = Terminal::Arguments(argc, argv);
     bool helpAll = false;
     {
         Parser untranslated(false);
@@ -214,11 +214,11 @@ std::optional<int> CommandLine::answerOnTerminal(int argc, char** argv)
         return Refuse(ProgramName(arguments), parser.error());
     }
     if (parser.wantsVersionOnly()) {
-        Terminal::show(Terminal::Stream::Output,
+        Terminal::Show(Terminal::Stream::Output,
                        QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                      QCoreApplication::applicationVersion()));
     } else {
-        Terminal::show(Terminal::Stream::Output, parser.helpText());
+        Terminal::Show(Terminal::Stream::Output, parser.helpText());
     }
     return EXIT_SUCCESS;
 }

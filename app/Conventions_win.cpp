@@ -1,11 +1,11 @@
 #include "Conventions.h"
 
-QStringList Conventions::helpNames()
+QStringList Conventions::HelpNames()
 {
     return {QStringLiteral("?"), QStringLiteral("h"), QStringLiteral("help")};
 }
 
-bool Conventions::qtTakesX11Options()
+bool Conventions::QtTakesX11Options()
 {
     return false;
 }

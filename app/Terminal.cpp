@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-QStringList Terminal::arguments(int argc, char** argv)
+QStringList Terminal::Arguments(int argc, char** argv)
 {
     QStringList arguments;
     arguments.reserve(argc);
@@ -12,7 +12,7 @@ QStringList Terminal::arguments(int argc, char** argv)
     return arguments;
 }
 
-void Terminal::show(Stream stream, const QString& text)
+void Terminal::Show(Stream stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream == Stream::Error ? stderr : stdout);
 }

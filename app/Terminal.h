@@ -11,10 +11,10 @@ enum class Stream { Output, Error };
 
 // The program's arguments, the program's own name first, as the user typed them; on Windows,
 // /? as the -? that asks for help there.
-QStringList arguments(int argc, char** argv);
+QStringList Arguments(int argc, char** argv);
 
 // Shows the whole text where the user who started the program reads it; a message ends with a
 // line break.
-void show(Stream stream, const QString& text);
+void Show(Stream stream, const QString& text);
 
 } // namespace Terminal

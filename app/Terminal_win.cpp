@@ -52,7 +52,7 @@ bool WriteToParentConsole(const QString& text)
 
 } // namespace
 
-QStringList Terminal::arguments(int argc, char** argv)
+QStringList Terminal::Arguments(int argc, char** argv)
 {
     QStringList arguments;
     int count = 0;
@@ -78,7 +78,7 @@ QStringList Terminal::arguments(int argc, char** argv)
     return arguments;
 }
 
-void Terminal::show(Stream stream, const QString& text)
+void Terminal::Show(Stream stream, const QString& text)
 {
     const DWORD which = stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
     if (WriteTo(GetStdHandle(which), text) || WriteToParentConsole(text)) {

@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     // For the dialogs, which take the application's icon. Set once the main window is made, which
     // has an icon of its own, so that the window system is not handed this one to draw at every
     // size before the main window's first paint.
-    QApplication::setWindowIcon(Pictures::programIcon());
+    QApplication::setWindowIcon(Pictures::ProgramIcon());
     QObject::connect(&forms.Bandivo, &TBandivo::startUpFinished, &application, [&application] {
         ReturnFreedMemory();
         JoinPage(application);

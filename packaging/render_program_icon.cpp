@@ -22,7 +22,7 @@ bool WritePng(int size, const QString& file)
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    Pictures::programIcon().paint(&painter, image.rect());
+    Pictures::ProgramIcon().paint(&painter, image.rect());
     painter.end();
     return image.save(file, "PNG");
 }
@@ -39,7 +39,7 @@ bool WriteSvg(int size, const QString& file)
     if (!painter.begin(&svg)) {
         return false;
     }
-    Pictures::programIcon().paint(&painter, QRect(0, 0, size, size));
+    Pictures::ProgramIcon().paint(&painter, QRect(0, 0, size, size));
     return painter.end();
 }
 

@@ -32,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
         QPainter painter(this);
-        Pictures::programIcon().paint(
+        Pictures::ProgramIcon().paint(
             &painter, QRect(0, 0, Pictures::ProgramIconSize, Pictures::ProgramIconSize));
     }
 };
@@ -46,7 +46,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::buildControls()
 {
-    OKButton = new BitmapButton(QStringLiteral("OKButton"), tr("OK"), Pictures::okPicture(),
+    OKButton = new BitmapButton(QStringLiteral("OKButton"), tr("OK"), Pictures::OkPicture(),
                                 {96, 112, 77, 27}, this, BitmapButton::DialogPictureMargin);
     ProgramIcon = new IconView({8, 7, 33, 26}, this);
     ProductName = MakeLabel(QStringLiteral("ProductName"), tr("Bandivo"), {48, 8, 203, 29},

@@ -161,11 +161,11 @@ TBandivo::TBandivo(QWidget* parent)
                                  Qt::AlignRight | Qt::AlignVCenter))
     , Label1(MakeLabel(QStringLiteral("Label1"), QStringLiteral("\u03A9"), {164, 108, 10, 16},
                        TextFontSize, Panel1, Qt::AlignRight | Qt::AlignVCenter))
-    , bExit(MakeButton(QStringLiteral("bExit"), tr("&Exit"), Pictures::exitPicture(),
+    , bExit(MakeButton(QStringLiteral("bExit"), tr("&Exit"), Pictures::ExitPicture(),
                        {408, 104, 81, 32}, tr("Close Bandivo"), this))
-    , bSetup(MakeButton(QStringLiteral("bSetup"), tr("&Setup"), Pictures::setupPicture(),
+    , bSetup(MakeButton(QStringLiteral("bSetup"), tr("&Setup"), Pictures::SetupPicture(),
                         {408, 60, 81, 34}, tr("Setup resistor type"), this))
-    , bAbout(MakeButton(QStringLiteral("bAbout"), tr("&About"), Pictures::aboutPicture(),
+    , bAbout(MakeButton(QStringLiteral("bAbout"), tr("&About"), Pictures::AboutPicture(),
                         {408, 16, 81, 34}, tr("Display about box"), this))
     , announcer_(new Announcer(*this, [this] { return announcement(); }))
 {
@@ -174,7 +174,7 @@ TBandivo::TBandivo(QWidget* parent)
     // The window system takes the icon at four sizes as soon as the window is made. Handing them
     // over then would hold up the first paint, so the window starts with the icon at the size it
     // is designed at and takes the others once painted.
-    setWindowIcon(QIcon(Pictures::programIcon().pixmap(
+    setWindowIcon(QIcon(Pictures::ProgramIcon().pixmap(
         QSize(Pictures::ProgramIconSize, Pictures::ProgramIconSize), 1.0)));
     setFixedSize(495, 154);
     setFont(UiFont(FormFontSize));
@@ -204,7 +204,7 @@ TBandivo::TBandivo(QWidget* parent)
     iconTimer_.setSingleShot(true);
     iconTimer_.setInterval(0);
     connect(&iconTimer_, &QTimer::timeout, this, [this] {
-        setWindowIcon(Pictures::programIcon());
+        setWindowIcon(Pictures::ProgramIcon());
         // Once started up, which pays nothing for it; a dialog's first showing needs no renewal.
         for (QWidget* dialog : std::initializer_list<QWidget*>{
                  dialogs_.about, dialogs_.colours, dialogs_.tolerances, dialogs_.setup}) {
@@ -213,14 +213,14 @@ TBandivo::TBandivo(QWidget* parent)
             }
         }
         // A web page around the program is told what it is and what the field holds.
-        PageAccessibility::describeProgram(
+        PageAccessibility::DescribeProgram(
             tr("Bandivo"),
             tr("Bandivo, the resistor colour code: a resistor drawn as coloured bands, and the "
                "value they stand for. Type a value, such as 47K, and the bands follow. %1 "
                "switches between 4 and 5 bands, %2 shows the About box, %3 ends the program. "
                "After every change the colours are read out.")
                 .arg(AccessKey(*bSetup), AccessKey(*bAbout), AccessKey(*bExit)));
-        PageAccessibility::followValue(*EditValue, tr("Resistor Value"));
+        PageAccessibility::FollowValue(*EditValue, tr("Resistor Value"));
         emit startUpFinished();
         // A screen reader reads the window as it appears; what resistor it shows follows once,
         // after a pause that lets it finish.
@@ -344,7 +344,7 @@ QString TBandivo::announcement()
     // unless it follows the focus into the program not at all, as in a web page.
     const bool insisted = std::exchange(sayValueNext_, false) || limitReached;
     const bool sayValue =
-        insisted || focusWidget() != EditValue || !PageAccessibility::screenReaderFollowsFocus();
+        insisted || focusWidget() != EditValue || !PageAccessibility::ScreenReaderFollowsFocus();
     // Nothing the user has heard is told again: typing that ends where it started says nothing,
     // nor does a dialog left as it was.
     const bool heard = colours == heard_.colours && (!sayValue || value == heard_.value);

@@ -49,7 +49,7 @@ void TestProgramIcon::scalableIconShowsTheDrawnIcon()
 
     QImage drawn = Blank(size);
     QPainter drawnPainter(&drawn);
-    Pictures::programIcon().paint(&drawnPainter, drawn.rect());
+    Pictures::ProgramIcon().paint(&drawnPainter, drawn.rect());
     drawnPainter.end();
 
     int differing = 0;

@@ -111,15 +111,15 @@ QList<CatalogueEntry> ReadCatalogue(const QString& path)
 // The access key letters and the placeholders of a text, which a translation must keep.
 QString AccessKeys(const QString& text)
 {
-    static const QRegularExpression key(QStringLiteral("(?<!&)&(?!&)"));
-    return QString::number(text.count(key));
+    static const QRegularExpression AccessKeyMarker(QStringLiteral("(?<!&)&(?!&)"));
+    return QString::number(text.count(AccessKeyMarker));
 }
 
 QStringList Placeholders(const QString& text)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    static const QRegularExpression Placeholder(QStringLiteral("%\\d"));
     QStringList found;
-    for (auto match = placeholder.globalMatch(text); match.hasNext();) {
+    for (auto match = Placeholder.globalMatch(text); match.hasNext();) {
         found.append(match.next().captured());
     }
     found.sort();

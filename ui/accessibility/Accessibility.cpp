@@ -86,11 +86,11 @@ private:
 
 void InstallAccessibleInterfaces()
 {
-    static const bool installed = [] {
+    static const bool Installed = [] {
         QAccessible::installFactory(&CreateAccessible);
         return true;
     }();
-    Q_UNUSED(installed);
+    Q_UNUSED(Installed);
 }
 
 void RenewAccessibleObject(QWidget& widget)

@@ -68,5 +68,5 @@ void Announcer::announceNow()
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     emit announced(text_);
-    PageAccessibility::announce(text_);
+    PageAccessibility::Announce(text_);
 }

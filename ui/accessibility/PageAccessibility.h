@@ -13,15 +13,15 @@ namespace PageAccessibility {
 
 // Whether a screen reader follows the focus into the program's controls and reads them itself,
 // as on a desktop; in a page it reads only what the page tells it.
-[[nodiscard]] bool screenReaderFollowsFocus();
+[[nodiscard]] bool ScreenReaderFollowsFocus();
 
 // The program's name and what it shows, in the user's language.
-void describeProgram(const QString& name, const QString& description);
+void DescribeProgram(const QString& name, const QString& description);
 
 // The field's text, under the caption given, from now on as it changes.
-void followValue(QLineEdit& field, const QString& caption);
+void FollowValue(QLineEdit& field, const QString& caption);
 
 // What a screen reader says after a change.
-void announce(const QString& text);
+void Announce(const QString& text);
 
 } // namespace PageAccessibility

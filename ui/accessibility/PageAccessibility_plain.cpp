@@ -3,15 +3,15 @@
 // The desktop's screen reader reads the program's accessible objects through Qt's bridge.
 namespace PageAccessibility {
 
-bool screenReaderFollowsFocus()
+bool ScreenReaderFollowsFocus()
 {
     return true;
 }
 
-void describeProgram(const QString& /*name*/, const QString& /*description*/) {}
+void DescribeProgram(const QString& /*name*/, const QString& /*description*/) {}
 
-void followValue(QLineEdit& /*field*/, const QString& /*caption*/) {}
+void FollowValue(QLineEdit& /*field*/, const QString& /*caption*/) {}
 
-void announce(const QString& /*text*/) {}
+void Announce(const QString& /*text*/) {}
 
 } // namespace PageAccessibility

@@ -20,24 +20,24 @@ template <typename... Texts> void TellPage(const char* what, const Texts&... tex
 
 namespace PageAccessibility {
 
-bool screenReaderFollowsFocus()
+bool ScreenReaderFollowsFocus()
 {
     return false;
 }
 
-void describeProgram(const QString& name, const QString& description)
+void DescribeProgram(const QString& name, const QString& description)
 {
     TellPage("describe", name, description);
 }
 
-void followValue(QLineEdit& field, const QString& caption)
+void FollowValue(QLineEdit& field, const QString& caption)
 {
     TellPage("showValue", caption, field.text());
     QObject::connect(&field, &QLineEdit::textChanged, &field,
                      [caption](const QString& text) { TellPage("showValue", caption, text); });
 }
 
-void announce(const QString& text)
+void Announce(const QString& text)
 {
     TellPage("announce", text);
 }

@@ -24,13 +24,13 @@ using Shade = std::function<QColor(const QColor&)>;
 // engine scales the painter to the target. It sets the pen and brush it needs before each shape.
 using Drawing = void (*)(QPainter&, const Shade&);
 
-QColor asDrawn(const QColor& colour)
+QColor AsDrawn(const QColor& colour)
 {
     return colour;
 }
 
 // Keeps the lightness but washes it towards white, so that a disabled control recedes.
-QColor greyedOut(const QColor& colour)
+QColor GreyedOut(const QColor& colour)
 {
     const int grey = qGray(colour.rgb());
     const int washed = grey + (255 - grey) * 2 / 5;
@@ -44,7 +44,7 @@ enum class Ground { Button, Own };
 
 // On a dark button the dark parts of a picture (a black outline, a dark doorway) would vanish:
 // each colour that does not stand out from the button is lifted just far enough that it does.
-Shade liftedFrom(const QColor& buttonFace)
+Shade LiftedFrom(const QColor& buttonFace)
 {
     return [buttonFace](const QColor& colour) {
         return Legible(colour, buttonFace, GraphicsContrast);
@@ -146,15 +146,15 @@ private:
     [[nodiscard]] Shade shadeFor(QIcon::Mode mode) const
     {
         if (mode == QIcon::Disabled) {
-            return greyedOut;
+            return GreyedOut;
         }
         if (liftsColours()) {
             // Styles shade a face up to about a third lighter than its colour (Fusion's
             // gradient), so the pictures stand out from that too.
             constexpr int LightestFace = 135;
-            return liftedFrom(buttonFace().lighter(LightestFace));
+            return LiftedFrom(buttonFace().lighter(LightestFace));
         }
-        return asDrawn;
+        return AsDrawn;
     }
 
     static QImage imageOf(const Rendering& rendering)
@@ -192,7 +192,7 @@ const QColor Maroon(0x80, 0x00, 0x00);
 
 // An edge one grid unit wide lying just inside the bounds: a pen centred on the bounds would
 // straddle pixel edges and blur even at whole-number scales.
-void drawOutlined(QPainter& painter, const Shade& shade, const QRectF& bounds, qreal radius,
+void DrawOutlined(QPainter& painter, const Shade& shade, const QRectF& bounds, qreal radius,
                   const QColor& fill, const QColor& edge)
 {
     painter.setPen(QPen(shade(edge), 1));
@@ -201,7 +201,7 @@ void drawOutlined(QPainter& painter, const Shade& shade, const QRectF& bounds, q
     painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), centreRadius, centreRadius);
 }
 
-QPainterPath roundedRect(const QRectF& rect, qreal radius)
+QPainterPath RoundedRect(const QRectF& rect, qreal radius)
 {
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
@@ -209,7 +209,7 @@ QPainterPath roundedRect(const QRectF& rect, qreal radius)
 }
 
 // A stroke with a darker rim: the rim pen is drawn first and wider, then the body pen on top.
-void drawRimmedStrokes(QPainter& painter, const Shade& shade,
+void DrawRimmedStrokes(QPainter& painter, const Shade& shade,
                        std::initializer_list<QPolygonF> strokes, qreal width, const QColor& colour,
                        const QColor& rim)
 {
@@ -248,7 +248,7 @@ struct ResistorPaths {
     std::vector<std::pair<QPainterPath, QColor>> bands;
 };
 
-ResistorPaths pathsOf(const Resistor& resistor)
+ResistorPaths PathsOf(const Resistor& resistor)
 {
     // The inside is the body less a one-unit rim; the bands are cut to it so that they follow
     // the body's curves and leave the outline whole.
@@ -267,7 +267,7 @@ ResistorPaths pathsOf(const Resistor& resistor)
     return paths;
 }
 
-void drawResistor(QPainter& painter, const Shade& shade, const ResistorPaths& paths)
+void DrawResistor(QPainter& painter, const Shade& shade, const ResistorPaths& paths)
 {
     painter.fillRect(paths.leads, shade(Black));
     painter.fillPath(paths.body, shade(Black));
@@ -278,30 +278,30 @@ void drawResistor(QPainter& painter, const Shade& shade, const ResistorPaths& pa
 }
 
 // Grid of 32, with the body's wider end caps, the classic shape of a carbon resistor.
-void drawLargeResistor(QPainter& painter, const Shade& shade)
+void DrawLargeResistor(QPainter& painter, const Shade& shade)
 {
-    static const ResistorPaths paths =
-        pathsOf({QRectF(0, 12, 32, 2),
-                 roundedRect(QRectF(4, 4, 6, 18), 2.5)
-                     .united(roundedRect(QRectF(22, 4, 6, 18), 2.5))
-                     .united(roundedRect(QRectF(4, 7, 24, 12), 0)),
+    static const ResistorPaths Paths =
+        PathsOf({QRectF(0, 12, 32, 2),
+                 RoundedRect(QRectF(4, 4, 6, 18), 2.5)
+                     .united(RoundedRect(QRectF(22, 4, 6, 18), 2.5))
+                     .united(RoundedRect(QRectF(4, 7, 24, 12), 0)),
                  {{6, 2, Red}, {10, 2, Red}, {14, 2, Red}, {18, 2, Red}, {24, 2, Yellow}}});
-    drawResistor(painter, shade, paths);
+    DrawResistor(painter, shade, Paths);
 }
 
 // Grid of 16: a plain body, since end caps would leave no room for the bands.
-void drawSmallResistor(QPainter& painter, const Shade& shade)
+void DrawSmallResistor(QPainter& painter, const Shade& shade)
 {
-    static const ResistorPaths paths =
-        pathsOf({QRectF(0, 7, 16, 2),
-                 roundedRect(QRectF(2, 4, 12, 8), 2),
+    static const ResistorPaths Paths =
+        PathsOf({QRectF(0, 7, 16, 2),
+                 RoundedRect(QRectF(2, 4, 12, 8), 2),
                  {{4, 1, Red}, {6, 1, Red}, {8, 1, Red}, {11, 1, Yellow}}});
-    drawResistor(painter, shade, paths);
+    DrawResistor(painter, shade, Paths);
 }
 
 // The hammer and the spanner are drawn pointing down from their working end at the origin, then
 // turned into place.
-void drawHammer(QPainter& painter, const Shade& shade)
+void DrawHammer(QPainter& painter, const Shade& shade)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade(Wood));
@@ -310,7 +310,7 @@ void drawHammer(QPainter& painter, const Shade& shade)
     painter.drawRoundedRect(QRectF(-3, -1.5, 6, 3), 0.5, 0.5);
 }
 
-void drawSpanner(QPainter& painter, const Shade& shade)
+void DrawSpanner(QPainter& painter, const Shade& shade)
 {
     QPainterPath spanner;
     spanner.addEllipse(QPointF(0, 0), 3, 3);
@@ -322,7 +322,7 @@ void drawSpanner(QPainter& painter, const Shade& shade)
     painter.drawPath(spanner.simplified().subtracted(jaw));
 }
 
-void drawTurned(QPainter& painter, const Shade& shade, Drawing tool, QPointF origin, qreal degrees)
+void DrawTurned(QPainter& painter, const Shade& shade, Drawing tool, QPointF origin, qreal degrees)
 {
     painter.save();
     painter.translate(origin);
@@ -333,16 +333,16 @@ void drawTurned(QPainter& painter, const Shade& shade, Drawing tool, QPointF ori
 
 // The hammer and the spanner cross behind the screwdriver, which stands upright in front of the
 // crossing to hide its clutter and stays crisp at the nominal size.
-void drawTools(QPainter& painter, const Shade& shade)
+void DrawTools(QPainter& painter, const Shade& shade)
 {
-    drawTurned(painter, shade, drawSpanner, {12, 4}, 40);
-    drawTurned(painter, shade, drawHammer, {4, 4}, -40);
+    DrawTurned(painter, shade, DrawSpanner, {12, 4}, 40);
+    DrawTurned(painter, shade, DrawHammer, {4, 4}, -40);
     painter.fillRect(QRectF(7, 2, 1, 10), shade(Silver));
     painter.fillRect(QRectF(8, 2, 1, 10), shade(DarkGrey));
-    drawOutlined(painter, shade, QRectF(6, 10, 4, 6), 1, Yellow, DarkWood);
+    DrawOutlined(painter, shade, QRectF(6, 10, 4, 6), 1, Yellow, DarkWood);
 }
 
-void drawOpenDoor(QPainter& painter, const Shade& shade)
+void DrawOpenDoor(QPainter& painter, const Shade& shade)
 {
     // The frame, and the dark beyond the opening.
     painter.fillRect(QRectF(1, 1, 10, 15), shade(DarkWood));
@@ -358,15 +358,15 @@ void drawOpenDoor(QPainter& painter, const Shade& shade)
     painter.drawEllipse(QPointF(13.5, 8.5), 1, 1);
 }
 
-void drawCheckMark(QPainter& painter, const Shade& shade)
+void DrawCheckMark(QPainter& painter, const Shade& shade)
 {
-    drawRimmedStrokes(painter, shade, {QPolygonF{{3, 8.5}, {6.5, 12}, {13, 4.5}}}, 2.5, Green,
+    DrawRimmedStrokes(painter, shade, {QPolygonF{{3, 8.5}, {6.5, 12}, {13, 4.5}}}, 2.5, Green,
                       DarkGreen);
 }
 
-void drawCross(QPainter& painter, const Shade& shade)
+void DrawCross(QPainter& painter, const Shade& shade)
 {
-    drawRimmedStrokes(painter, shade, {QPolygonF{{4, 4}, {12, 12}}, QPolygonF{{12, 4}, {4, 12}}},
+    DrawRimmedStrokes(painter, shade, {QPolygonF{{4, 4}, {12, 12}}, QPolygonF{{12, 4}, {4, 12}}},
                       2.5, Red, Maroon);
 }
 
@@ -377,21 +377,21 @@ struct Design {
     Ground ground;
 };
 
-Design designOf(Picture picture)
+Design DesignOf(Picture picture)
 {
     switch (picture) {
     case Picture::ProgramIcon:
-        return {drawLargeResistor, 32, WhenDisabled::Greyed, Ground::Own};
+        return {DrawLargeResistor, 32, WhenDisabled::Greyed, Ground::Own};
     case Picture::About:
-        return {drawSmallResistor, 16, WhenDisabled::Blank, Ground::Button};
+        return {DrawSmallResistor, 16, WhenDisabled::Blank, Ground::Button};
     case Picture::Setup:
-        return {drawTools, 16, WhenDisabled::Greyed, Ground::Button};
+        return {DrawTools, 16, WhenDisabled::Greyed, Ground::Button};
     case Picture::Exit:
-        return {drawOpenDoor, 16, WhenDisabled::Greyed, Ground::Button};
+        return {DrawOpenDoor, 16, WhenDisabled::Greyed, Ground::Button};
     case Picture::Ok:
-        return {drawCheckMark, 16, WhenDisabled::Greyed, Ground::Button};
+        return {DrawCheckMark, 16, WhenDisabled::Greyed, Ground::Button};
     case Picture::Cancel:
-        return {drawCross, 16, WhenDisabled::Greyed, Ground::Button};
+        return {DrawCross, 16, WhenDisabled::Greyed, Ground::Button};
     }
     Q_UNREACHABLE();
 }
@@ -400,14 +400,14 @@ Design designOf(Picture picture)
 
 QIcon Icon(Picture picture, std::vector<Rendering> renderings)
 {
-    const Design design = designOf(picture);
+    const Design design = DesignOf(picture);
     return QIcon(new DrawnIconEngine(design.drawing, design.gridSize, design.whenDisabled,
                                      design.ground, std::move(renderings)));
 }
 
 QImage Rendered(Picture picture, int side)
 {
-    const Design design = designOf(picture);
+    const Design design = DesignOf(picture);
     return DrawnIconEngine::rendered(design.drawing, design.gridSize, side);
 }
 

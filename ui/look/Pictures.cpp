@@ -15,39 +15,39 @@ using Drawings::Rendering;
 #include "PictureRenderings.inc"
 
 template <std::size_t Count>
-QIcon iconOf(Picture picture, const std::array<Rendering, Count>& renderings)
+QIcon IconOf(Picture picture, const std::array<Rendering, Count>& renderings)
 {
     return Drawings::Icon(picture, {renderings.begin(), renderings.end()});
 }
 
 } // namespace
 
-QIcon programIcon()
+QIcon ProgramIcon()
 {
-    return iconOf(Picture::ProgramIcon, ProgramIconRenderings);
+    return IconOf(Picture::ProgramIcon, ProgramIconRenderings);
 }
 
-QIcon aboutPicture()
+QIcon AboutPicture()
 {
-    return iconOf(Picture::About, AboutRenderings);
+    return IconOf(Picture::About, AboutRenderings);
 }
 
-QIcon setupPicture()
+QIcon SetupPicture()
 {
-    return iconOf(Picture::Setup, SetupRenderings);
+    return IconOf(Picture::Setup, SetupRenderings);
 }
 
-QIcon exitPicture()
+QIcon ExitPicture()
 {
-    return iconOf(Picture::Exit, ExitRenderings);
+    return IconOf(Picture::Exit, ExitRenderings);
 }
 
-QIcon okPicture()
+QIcon OkPicture()
 {
     return Drawings::Icon(Picture::Ok);
 }
 
-QIcon cancelPicture()
+QIcon CancelPicture()
 {
     return Drawings::Icon(Picture::Cancel);
 }

@@ -10,22 +10,22 @@ namespace Pictures {
 
 // A resistor: the program and window icon, designed at ProgramIconSize x ProgramIconSize. It
 // keeps clear of the bottom six rows, which the About box hides.
-QIcon programIcon();
+QIcon ProgramIcon();
 inline constexpr int ProgramIconSize = 32;
 
 // A small resistor for the About command, designed at 16 x 16. When disabled it shows nothing.
-QIcon aboutPicture();
+QIcon AboutPicture();
 
 // A hammer, a screwdriver and a spanner for the set-up command, designed at 16 x 16.
-QIcon setupPicture();
+QIcon SetupPicture();
 
 // An open door for leaving the program, designed at 16 x 16.
-QIcon exitPicture();
+QIcon ExitPicture();
 
 // A green check mark for accepting, designed at 16 x 16.
-QIcon okPicture();
+QIcon OkPicture();
 
 // A red cross for cancelling, designed at 16 x 16.
-QIcon cancelPicture();
+QIcon CancelPicture();
 
 } // namespace Pictures

@@ -28,7 +28,7 @@ struct StartUpPicture {
 };
 
 // The image's colours, then each pixel as the index of its colour, row by row.
-bool writeIndexed(QTextStream& out, const QString& name, const QImage& image)
+bool WriteIndexed(QTextStream& out, const QString& name, const QImage& image)
 {
     QList<QRgb> colours;
     QStringList indexes;
@@ -63,12 +63,12 @@ bool writeIndexed(QTextStream& out, const QString& name, const QImage& image)
 }
 
 // Each rendering's colours and pixels, then NameRenderings, the array of the picture's renderings.
-bool writeRenderings(QTextStream& out, const StartUpPicture& wanted)
+bool WriteRenderings(QTextStream& out, const StartUpPicture& wanted)
 {
     QStringList renderings;
     for (const int side : wanted.sides) {
         const QString name = QStringLiteral("%1%2").arg(wanted.name).arg(side);
-        if (!writeIndexed(out, name, Drawings::Rendered(wanted.picture, side))) {
+        if (!WriteIndexed(out, name, Drawings::Rendered(wanted.picture, side))) {
             return false;
         }
         renderings << QStringLiteral("Rendering{%1, %2Colours.data(), %2Pixels.data()}")
@@ -105,7 +105,7 @@ int main(int argc, char* argv[])
     QTextStream out(&file);
     out << "// The pictures the main window starts with, made by prerender_pictures.\n";
     for (const StartUpPicture& wanted : startUpPictures) {
-        if (!writeRenderings(out, wanted)) {
+        if (!WriteRenderings(out, wanted)) {
             return 1;
         }
     }

@@ -42,7 +42,7 @@ struct CaptionFit {
     }
 };
 
-namespace captionfit {
+namespace Fitting {
 
 // Qt's push button leaves this much between its picture and its caption.
 constexpr int PictureSpacing = 4;
@@ -177,13 +177,13 @@ template <typename Control> QList<const Control*> ControlsOf(const QWidget& wind
     return controls;
 }
 
-} // namespace captionfit
+} // namespace Fitting
 
 // Every caption of the window, which must be shown so that its layouts are applied: labels,
 // buttons, group titles and radio items.
 inline QList<CaptionFit> CaptionFits(const QWidget& window)
 {
-    using namespace captionfit;
+    using namespace Fitting;
     QList<CaptionFit> fits;
     for (const QLabel* label : ControlsOf<QLabel>(window)) {
         fits.append(LabelFit(*label));

@@ -79,7 +79,7 @@ void TestHighDpi::programIconIsDrawnAtFullResolution()
     reference.fill(Qt::transparent);
     {
         QPainter painter(&reference);
-        Pictures::programIcon().paint(&painter, reference.rect());
+        Pictures::ProgramIcon().paint(&painter, reference.rect());
     }
 
     QImage shown;

@@ -362,7 +362,7 @@ void TestMainWindow::windowIconBeforeTheFirstPaintIsTheDesignedSizeAlone()
     const TBandivo unshown;
     const QIcon icon = unshown.windowIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    QCOMPARE(icon.pixmap(32).toImage(), Pictures::programIcon().pixmap(32).toImage());
+    QCOMPARE(icon.pixmap(32).toImage(), Pictures::ProgramIcon().pixmap(32).toImage());
 }
 
 void TestMainWindow::windowIconOnceShownIsTheDrawnResistorAtEverySize_data()
@@ -377,7 +377,7 @@ void TestMainWindow::windowIconOnceShownIsTheDrawnResistorAtEverySize_data()
 void TestMainWindow::windowIconOnceShownIsTheDrawnResistorAtEverySize()
 {
     QFETCH(int, side);
-    const QImage drawn = Pictures::programIcon().pixmap(side).toImage();
+    const QImage drawn = Pictures::ProgramIcon().pixmap(side).toImage();
     QCOMPARE(drawn.size(), QSize(side, side));
     QTRY_COMPARE(fixture_.window().windowIcon().pixmap(side).toImage(), drawn);
 }
@@ -392,7 +392,7 @@ void TestMainWindow::startUpFinishesOnceTheWindowIsShownWhole()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(window.windowIcon().pixmap(128).toImage(),
-             Pictures::programIcon().pixmap(128).toImage());
+             Pictures::ProgramIcon().pixmap(128).toImage());
     // Later paints are no start-up.
     window.repaint();
     QCoreApplication::processEvents();

@@ -158,10 +158,10 @@ QString Quoted(const QString& text)
 
 QString ColourName(Colour colour)
 {
-    static const std::array<const char*, expected::DigitCount> digitNames = {
+    static const std::array<const char*, expected::DigitCount> DigitNames = {
         "black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white"};
     if (const std::optional<int> digit = expected::DigitOf(colour)) {
-        return QString::fromLatin1(digitNames.at(static_cast<std::size_t>(*digit)));
+        return QString::fromLatin1(DigitNames.at(static_cast<std::size_t>(*digit)));
     }
     if (colour == colourcode::Silver) {
         return QStringLiteral("silver");
@@ -338,7 +338,7 @@ private:
             int weight;
         };
         // Backspace is common enough that the text often drops below the limit again.
-        static constexpr std::array<Weighted, 11> weights = {{{ActionKind::Type, 36},
+        static constexpr std::array<Weighted, 11> Weights = {{{ActionKind::Type, 36},
                                                               {ActionKind::Paste, 8},
                                                               {ActionKind::Backspace, 14},
                                                               {ActionKind::Home, 3},
@@ -350,11 +350,11 @@ private:
                                                               {ActionKind::Setup, 7},
                                                               {ActionKind::About, 1}}};
         int total = 0;
-        for (const Weighted& entry : weights) {
+        for (const Weighted& entry : Weights) {
             total += entry.weight;
         }
         int drawn = below(total);
-        for (const Weighted& entry : weights) {
+        for (const Weighted& entry : Weights) {
             if (drawn < entry.weight) {
                 return entry.kind;
             }
@@ -391,26 +391,26 @@ private:
 
     Qt::MouseButton button()
     {
-        static constexpr std::array<Qt::MouseButton, 3> buttons = {Qt::LeftButton, Qt::RightButton,
+        static constexpr std::array<Qt::MouseButton, 3> Buttons = {Qt::LeftButton, Qt::RightButton,
                                                                    Qt::MiddleButton};
-        return buttons.at(static_cast<std::size_t>(below(buttons.size())));
+        return Buttons.at(static_cast<std::size_t>(below(Buttons.size())));
     }
 
     // Accepted a little more often than not.
     Closing dialogClosing()
     {
-        static constexpr std::array<Closing, 7> closings = {
+        static constexpr std::array<Closing, 7> Closings = {
             Closing::OkButton,     Closing::OkButton,  Closing::EnterKey, Closing::EnterKey,
             Closing::CancelButton, Closing::EscapeKey, Closing::TitleBar};
-        return closings.at(static_cast<std::size_t>(below(closings.size())));
+        return Closings.at(static_cast<std::size_t>(below(Closings.size())));
     }
 
     // For the windows without a Cancel button: the About box and the warnings.
     Closing closingWithoutCancel()
     {
-        static constexpr std::array<Closing, 4> closings = {Closing::OkButton, Closing::EnterKey,
+        static constexpr std::array<Closing, 4> Closings = {Closing::OkButton, Closing::EnterKey,
                                                             Closing::EscapeKey, Closing::TitleBar};
-        return closings.at(static_cast<std::size_t>(below(closings.size())));
+        return Closings.at(static_cast<std::size_t>(below(Closings.size())));
     }
 
     QRandomGenerator random_;

@@ -13,7 +13,7 @@
 namespace {
 
 // Non-premultiplied, so that colours can be compared whatever their coverage.
-QImage render(const QIcon& icon, int side, qreal ratio, QIcon::Mode mode = QIcon::Normal)
+QImage Render(const QIcon& icon, int side, qreal ratio, QIcon::Mode mode = QIcon::Normal)
 {
     return icon.pixmap(QSize(side, side), ratio, mode)
         .toImage()
@@ -21,7 +21,7 @@ QImage render(const QIcon& icon, int side, qreal ratio, QIcon::Mode mode = QIcon
 }
 
 // What QIcon::paint leaves in the target of a transparent canvas with this device pixel ratio.
-QImage paintedOnCanvas(const QIcon& icon, const QSize& canvas, const QRect& target, qreal ratio)
+QImage PaintedOnCanvas(const QIcon& icon, const QSize& canvas, const QRect& target, qreal ratio)
 {
     QImage image(canvas * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -32,7 +32,7 @@ QImage paintedOnCanvas(const QIcon& icon, const QSize& canvas, const QRect& targ
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QList<QRgb> pixelsOf(const QImage& image)
+QList<QRgb> PixelsOf(const QImage& image)
 {
     QList<QRgb> pixels;
     for (int y = 0; y < image.height(); ++y) {
@@ -43,54 +43,54 @@ QList<QRgb> pixelsOf(const QImage& image)
     return pixels;
 }
 
-QList<QRgb> visiblePixelsOf(const QImage& image)
+QList<QRgb> VisiblePixelsOf(const QImage& image)
 {
-    QList<QRgb> visible = pixelsOf(image);
+    QList<QRgb> visible = PixelsOf(image);
     visible.removeIf([](QRgb pixel) { return qAlpha(pixel) == 0; });
     return visible;
 }
 
-bool isBlack(QRgb pixel)
+bool IsBlack(QRgb pixel)
 {
     return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) == 0;
 }
 
 // Whether the first and the last drawn pixel of every row and of every column is black, as with
 // an outline all round, whatever the coverage of its curved corners.
-bool isOutlinedInBlack(const QImage& image)
+bool IsOutlinedInBlack(const QImage& image)
 {
     const auto endsAreBlack = [](const QList<QRgb>& line) {
         const auto isDrawn = [](QRgb pixel) { return qAlpha(pixel) > 0; };
         const auto first = std::find_if(line.begin(), line.end(), isDrawn);
         const auto last = std::find_if(line.rbegin(), line.rend(), isDrawn);
-        return first == line.end() || (isBlack(*first) && isBlack(*last));
+        return first == line.end() || (IsBlack(*first) && IsBlack(*last));
     };
     for (int y = 0; y < image.height(); ++y) {
-        if (!endsAreBlack(pixelsOf(image.copy(0, y, image.width(), 1)))) {
+        if (!endsAreBlack(PixelsOf(image.copy(0, y, image.width(), 1)))) {
             return false;
         }
     }
     for (int x = 0; x < image.width(); ++x) {
-        if (!endsAreBlack(pixelsOf(image.copy(x, 0, 1, image.height())))) {
+        if (!endsAreBlack(PixelsOf(image.copy(x, 0, 1, image.height())))) {
             return false;
         }
     }
     return true;
 }
 
-int chroma(QRgb pixel)
+int Chroma(QRgb pixel)
 {
     const auto [lowest, highest] = std::minmax({qRed(pixel), qGreen(pixel), qBlue(pixel)});
     return highest - lowest;
 }
 
-bool contains(const QImage& image, QRgb opaqueColour)
+bool Contains(const QImage& image, QRgb opaqueColour)
 {
-    return pixelsOf(image).contains(opaqueColour);
+    return PixelsOf(image).contains(opaqueColour);
 }
 
 // The most separate runs of exactly this colour along any one row: the bands a row crosses.
-int bandsAcross(const QImage& image, QRgb colour)
+int BandsAcross(const QImage& image, QRgb colour)
 {
     int most = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -106,7 +106,7 @@ int bandsAcross(const QImage& image, QRgb colour)
     return most;
 }
 
-bool isOfHue(QRgb pixel, const QColor& hue)
+bool IsOfHue(QRgb pixel, const QColor& hue)
 {
     const QColor colour = QColor::fromRgb(pixel);
     const int apart = std::abs(colour.hsvHue() - hue.hsvHue());
@@ -114,7 +114,7 @@ bool isOfHue(QRgb pixel, const QColor& hue)
 }
 
 // Whether every factor x factor block is of one colour, as when a smaller image is enlarged.
-bool isBlockyUpscale(const QImage& image, int factor)
+bool IsBlockyUpscale(const QImage& image, int factor)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -127,10 +127,10 @@ bool isBlockyUpscale(const QImage& image, int factor)
 }
 
 // The mean, over the pixels, of the largest difference in any channel, alpha included.
-double meanDifference(const QImage& one, const QImage& other)
+double MeanDifference(const QImage& one, const QImage& other)
 {
-    const QList<QRgb> onePixels = pixelsOf(one);
-    const QList<QRgb> otherPixels = pixelsOf(other);
+    const QList<QRgb> onePixels = PixelsOf(one);
+    const QList<QRgb> otherPixels = PixelsOf(other);
     double total = 0;
     for (qsizetype i = 0; i < onePixels.size(); ++i) {
         const QRgb a = onePixels[i];
@@ -141,15 +141,15 @@ double meanDifference(const QImage& one, const QImage& other)
     return total / double(onePixels.size());
 }
 
-QImage alphaOf(const QImage& image)
+QImage AlphaOf(const QImage& image)
 {
     return image.convertToFormat(QImage::Format_Alpha8);
 }
 
-int darkestOpaqueGrey(const QImage& image)
+int DarkestOpaqueGrey(const QImage& image)
 {
     int darkest = 255;
-    for (QRgb pixel : visiblePixelsOf(image)) {
+    for (QRgb pixel : VisiblePixelsOf(image)) {
         if (qAlpha(pixel) == 255) {
             darkest = std::min(darkest, qGray(pixel));
         }
@@ -163,29 +163,29 @@ struct NamedPicture {
     int nominalSide;
 };
 
-QList<NamedPicture> greyedWhenDisabled()
+QList<NamedPicture> GreyedWhenDisabled()
 {
-    return {{"setup", Pictures::setupPicture(), 16},
-            {"exit", Pictures::exitPicture(), 16},
-            {"ok", Pictures::okPicture(), 16},
-            {"cancel", Pictures::cancelPicture(), 16}};
+    return {{"setup", Pictures::SetupPicture(), 16},
+            {"exit", Pictures::ExitPicture(), 16},
+            {"ok", Pictures::OkPicture(), 16},
+            {"cancel", Pictures::CancelPicture(), 16}};
 }
 
-QList<NamedPicture> allPictures()
+QList<NamedPicture> AllPictures()
 {
-    return QList<NamedPicture>{{"program", Pictures::programIcon(), 32},
-                               {"about", Pictures::aboutPicture(), 16}} +
-           greyedWhenDisabled();
+    return QList<NamedPicture>{{"program", Pictures::ProgramIcon(), 32},
+                               {"about", Pictures::AboutPicture(), 16}} +
+           GreyedWhenDisabled();
 }
 
-void addPictureColumns()
+void AddPictureColumns()
 {
     QTest::addColumn<QIcon>("icon");
     QTest::addColumn<int>("nominalSide");
     QTest::addColumn<qreal>("ratio");
 }
 
-void addRow(const NamedPicture& picture, qreal ratio)
+void AddRow(const NamedPicture& picture, qreal ratio)
 {
     QTest::addRow("%s@%gx", picture.name, ratio) << picture.icon << picture.nominalSide << ratio;
 }
@@ -217,10 +217,10 @@ private slots:
 
 void TestPictures::rendersAtEveryScale_data()
 {
-    addPictureColumns();
-    for (const NamedPicture& picture : allPictures()) {
+    AddPictureColumns();
+    for (const NamedPicture& picture : AllPictures()) {
         for (qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
-            addRow(picture, ratio);
+            AddRow(picture, ratio);
         }
     }
 }
@@ -238,7 +238,7 @@ void TestPictures::rendersAtEveryScale()
     QCOMPARE(pixmap.size(), QSize(deviceSide, deviceSide));
 
     const QImage image = pixmap.toImage();
-    const QList<QRgb> pixels = pixelsOf(image);
+    const QList<QRgb> pixels = PixelsOf(image);
     const auto isOpaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
     const auto isClear = [](QRgb pixel) { return qAlpha(pixel) == 0; };
     QVERIFY2(std::any_of(pixels.begin(), pixels.end(), isOpaque), "nothing drawn");
@@ -247,10 +247,10 @@ void TestPictures::rendersAtEveryScale()
 
 void TestPictures::drawsAtFullResolution_data()
 {
-    addPictureColumns();
-    for (const NamedPicture& picture : allPictures()) {
+    AddPictureColumns();
+    for (const NamedPicture& picture : AllPictures()) {
         for (qreal ratio : {2.0, 3.0}) {
-            addRow(picture, ratio);
+            AddRow(picture, ratio);
         }
     }
 }
@@ -265,35 +265,35 @@ void TestPictures::drawsAtFullResolution()
     const int factor = qRound(ratio);
     const int deviceSide = nominalSide * factor;
 
-    const QImage highResolution = render(icon, nominalSide, ratio);
-    const QImage direct = render(icon, deviceSide, 1.0);
+    const QImage highResolution = Render(icon, nominalSide, ratio);
+    const QImage direct = Render(icon, deviceSide, 1.0);
     QCOMPARE(highResolution.size(), direct.size());
-    QCOMPARE(pixelsOf(highResolution), pixelsOf(direct));
+    QCOMPARE(PixelsOf(highResolution), PixelsOf(direct));
 
     const QPoint offset(3, 2);
     const QImage painted =
-        paintedOnCanvas(icon, QSize(nominalSide, nominalSide) + QSize(offset.x(), offset.y()),
+        PaintedOnCanvas(icon, QSize(nominalSide, nominalSide) + QSize(offset.x(), offset.y()),
                         QRect(offset, QSize(nominalSide, nominalSide)), ratio);
     const QImage paintedTarget = painted.copy(QRect(offset * factor, direct.size()));
-    QCOMPARE(pixelsOf(paintedTarget), pixelsOf(direct));
+    QCOMPARE(PixelsOf(paintedTarget), PixelsOf(direct));
 
-    QVERIFY2(!isBlockyUpscale(highResolution, factor), "no more detail than the nominal size");
+    QVERIFY2(!IsBlockyUpscale(highResolution, factor), "no more detail than the nominal size");
 
     // Reduced to the nominal size it is still the same picture: only fine detail may differ.
     const QImage reduced = highResolution.scaled(nominalSide, nominalSide, Qt::IgnoreAspectRatio,
                                                  Qt::SmoothTransformation);
-    const double difference = meanDifference(reduced, render(icon, nominalSide, 1.0));
+    const double difference = MeanDifference(reduced, Render(icon, nominalSide, 1.0));
     QVERIFY2(difference < 24, qPrintable(QString::number(difference)));
 }
 
 void TestPictures::resistorsShowTheirBands_data()
 {
-    addPictureColumns();
+    AddPictureColumns();
     QTest::addColumn<int>("redBands");
     QTest::addColumn<int>("yellowBands");
     for (qreal ratio : {1.0, 2.0}) {
-        QTest::addRow("program@%gx", ratio) << Pictures::programIcon() << 32 << ratio << 4 << 1;
-        QTest::addRow("about@%gx", ratio) << Pictures::aboutPicture() << 16 << ratio << 3 << 1;
+        QTest::addRow("program@%gx", ratio) << Pictures::ProgramIcon() << 32 << ratio << 4 << 1;
+        QTest::addRow("about@%gx", ratio) << Pictures::AboutPicture() << 16 << ratio << 3 << 1;
     }
 }
 
@@ -307,12 +307,12 @@ void TestPictures::resistorsShowTheirBands()
     QFETCH(int, redBands);
     QFETCH(int, yellowBands);
 
-    const QImage image = render(icon, nominalSide, ratio);
-    QVERIFY2(isOutlinedInBlack(image), "not outlined in black");
-    QVERIFY2(contains(image, qRgb(0x00, 0x00, 0x00)), "no crisp black outline");
-    QVERIFY2(contains(image, qRgb(0x80, 0x80, 0x00)), "no olive body");
-    QCOMPARE(bandsAcross(image, qRgb(0xFF, 0x00, 0x00)), redBands);
-    QCOMPARE(bandsAcross(image, qRgb(0xFF, 0xFF, 0x00)), yellowBands);
+    const QImage image = Render(icon, nominalSide, ratio);
+    QVERIFY2(IsOutlinedInBlack(image), "not outlined in black");
+    QVERIFY2(Contains(image, qRgb(0x00, 0x00, 0x00)), "no crisp black outline");
+    QVERIFY2(Contains(image, qRgb(0x80, 0x80, 0x00)), "no olive body");
+    QCOMPARE(BandsAcross(image, qRgb(0xFF, 0x00, 0x00)), redBands);
+    QCOMPARE(BandsAcross(image, qRgb(0xFF, 0xFF, 0x00)), yellowBands);
 }
 
 void TestPictures::programIconKeepsClearOfHiddenRows_data()
@@ -333,9 +333,9 @@ void TestPictures::programIconKeepsClearOfHiddenRows()
     QFETCH(bool, painted);
     const int side = qRound(32 * ratio);
 
-    const QIcon icon = Pictures::programIcon();
-    const QImage image = painted ? paintedOnCanvas(icon, QSize(32, 32), QRect(0, 0, 32, 32), ratio)
-                                 : render(icon, 32, ratio);
+    const QIcon icon = Pictures::ProgramIcon();
+    const QImage image = painted ? PaintedOnCanvas(icon, QSize(32, 32), QRect(0, 0, 32, 32), ratio)
+                                 : Render(icon, 32, ratio);
     QCOMPARE(image.size(), QSize(side, side));
 
     const int firstHiddenRow = qRound(26 * ratio);
@@ -345,7 +345,7 @@ void TestPictures::programIconKeepsClearOfHiddenRows()
                      qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
     }
-    QVERIFY2(visiblePixelsOf(image.copy(0, 0, side, firstHiddenRow)).size() > side * side / 4,
+    QVERIFY2(VisiblePixelsOf(image.copy(0, 0, side, firstHiddenRow)).size() > side * side / 4,
              "the resistor should fill the rows that show");
     for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, firstHiddenRow - 1),
                                 QPoint(side - 1, firstHiddenRow - 1)}) {
@@ -355,10 +355,10 @@ void TestPictures::programIconKeepsClearOfHiddenRows()
 
 void TestPictures::disabledPicturesAreGreyed_data()
 {
-    addPictureColumns();
-    for (const NamedPicture& picture : greyedWhenDisabled()) {
-        addRow(picture, 1.0);
-        addRow(picture, 2.0);
+    AddPictureColumns();
+    for (const NamedPicture& picture : GreyedWhenDisabled()) {
+        AddRow(picture, 1.0);
+        AddRow(picture, 2.0);
     }
 }
 
@@ -369,18 +369,18 @@ void TestPictures::disabledPicturesAreGreyed()
     QFETCH(int, nominalSide);
     QFETCH(qreal, ratio);
 
-    const QImage normal = render(icon, nominalSide, ratio);
-    const QImage disabled = render(icon, nominalSide, ratio, QIcon::Disabled);
-    const QList<QRgb> normalPixels = visiblePixelsOf(normal);
+    const QImage normal = Render(icon, nominalSide, ratio);
+    const QImage disabled = Render(icon, nominalSide, ratio, QIcon::Disabled);
+    const QList<QRgb> normalPixels = VisiblePixelsOf(normal);
     QVERIFY2(std::any_of(normalPixels.begin(), normalPixels.end(),
-                         [](QRgb pixel) { return chroma(pixel) >= 128; }),
+                         [](QRgb pixel) { return Chroma(pixel) >= 128; }),
              "the normal picture should be coloured");
 
-    QCOMPARE(alphaOf(disabled), alphaOf(normal));
-    for (QRgb pixel : visiblePixelsOf(disabled)) {
-        QVERIFY2(chroma(pixel) <= 8, qPrintable(QColor::fromRgba(pixel).name(QColor::HexArgb)));
+    QCOMPARE(AlphaOf(disabled), AlphaOf(normal));
+    for (QRgb pixel : VisiblePixelsOf(disabled)) {
+        QVERIFY2(Chroma(pixel) <= 8, qPrintable(QColor::fromRgba(pixel).name(QColor::HexArgb)));
     }
-    QVERIFY(darkestOpaqueGrey(disabled) > darkestOpaqueGrey(normal));
+    QVERIFY(DarkestOpaqueGrey(disabled) > DarkestOpaqueGrey(normal));
 }
 
 void TestPictures::disabledAboutPictureIsEmpty_data()
@@ -393,22 +393,22 @@ void TestPictures::disabledAboutPictureIsEmpty_data()
 void TestPictures::disabledAboutPictureIsEmpty()
 {
     QFETCH(qreal, ratio);
-    const QIcon about = Pictures::aboutPicture();
-    QVERIFY(!visiblePixelsOf(render(about, 16, ratio)).isEmpty());
+    const QIcon about = Pictures::AboutPicture();
+    QVERIFY(!VisiblePixelsOf(Render(about, 16, ratio)).isEmpty());
 
     const QPixmap disabled = about.pixmap(QSize(16, 16), ratio, QIcon::Disabled);
     QCOMPARE(disabled.size(), QSize(16, 16) * ratio);
-    QVERIFY(visiblePixelsOf(disabled.toImage()).isEmpty());
+    QVERIFY(VisiblePixelsOf(disabled.toImage()).isEmpty());
 }
 
 void TestPictures::markReadsInItsColour_data()
 {
-    addPictureColumns();
+    AddPictureColumns();
     QTest::addColumn<QColor>("hue");
     for (qreal ratio : {1.0, 2.0}) {
-        QTest::addRow("ok@%gx", ratio) << Pictures::okPicture() << 16 << ratio << QColor(Qt::green);
+        QTest::addRow("ok@%gx", ratio) << Pictures::OkPicture() << 16 << ratio << QColor(Qt::green);
         QTest::addRow("cancel@%gx", ratio)
-            << Pictures::cancelPicture() << 16 << ratio << QColor(Qt::red);
+            << Pictures::CancelPicture() << 16 << ratio << QColor(Qt::red);
     }
 }
 
@@ -420,11 +420,11 @@ void TestPictures::markReadsInItsColour()
     QFETCH(qreal, ratio);
     QFETCH(QColor, hue);
 
-    QList<QRgb> solid = visiblePixelsOf(render(icon, nominalSide, ratio));
+    QList<QRgb> solid = VisiblePixelsOf(Render(icon, nominalSide, ratio));
     solid.removeIf([](QRgb pixel) { return qAlpha(pixel) < 128; });
     QVERIFY(!solid.isEmpty());
     const auto ofHue =
-        std::count_if(solid.begin(), solid.end(), [&](QRgb pixel) { return isOfHue(pixel, hue); });
+        std::count_if(solid.begin(), solid.end(), [&](QRgb pixel) { return IsOfHue(pixel, hue); });
     QVERIFY2(ofHue * 4 >= solid.size() * 3,
              qPrintable(QStringLiteral("%1 of %2 pixels").arg(ofHue).arg(solid.size())));
 }
@@ -437,15 +437,15 @@ void TestPictures::renderingsAreTheDrawings_data()
     // The sizes the build renders, and sizes it leaves to the drawing.
     for (const int side : {16, 32, 48, 64, 128, 256}) {
         QTest::addRow("program %d", side)
-            << Pictures::programIcon() << int(Drawings::Picture::ProgramIcon) << side;
+            << Pictures::ProgramIcon() << int(Drawings::Picture::ProgramIcon) << side;
     }
     for (const int side : {16, 32}) {
         QTest::addRow("about %d", side)
-            << Pictures::aboutPicture() << int(Drawings::Picture::About) << side;
+            << Pictures::AboutPicture() << int(Drawings::Picture::About) << side;
         QTest::addRow("setup %d", side)
-            << Pictures::setupPicture() << int(Drawings::Picture::Setup) << side;
+            << Pictures::SetupPicture() << int(Drawings::Picture::Setup) << side;
         QTest::addRow("exit %d", side)
-            << Pictures::exitPicture() << int(Drawings::Picture::Exit) << side;
+            << Pictures::ExitPicture() << int(Drawings::Picture::Exit) << side;
     }
 }
 
@@ -467,12 +467,12 @@ void TestPictures::darkFacesAreDrawnNotRendered()
     QPalette dark = desktop;
     dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
     QGuiApplication::setPalette(dark);
-    const QImage onDark = Pictures::exitPicture().pixmap(QSize(16, 16), 1.0).toImage();
+    const QImage onDark = Pictures::ExitPicture().pixmap(QSize(16, 16), 1.0).toImage();
     QGuiApplication::setPalette(desktop);
     const QImage rendered = Drawings::Rendered(Drawings::Picture::Exit, 16);
     QCOMPARE(onDark.size(), rendered.size());
     QVERIFY(onDark.convertToFormat(rendered.format()) != rendered);
-    QCOMPARE(Pictures::exitPicture()
+    QCOMPARE(Pictures::ExitPicture()
                  .pixmap(QSize(16, 16), 1.0)
                  .toImage()
                  .convertToFormat(rendered.format()),

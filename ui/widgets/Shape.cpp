@@ -8,9 +8,9 @@
 
 QColor ToQColor(colourcode::Colour colour)
 {
-    constexpr colourcode::Colour byte = 0xFF;
-    return {static_cast<int>(colour & byte), static_cast<int>((colour >> 8U) & byte),
-            static_cast<int>((colour >> 16U) & byte)};
+    constexpr colourcode::Colour Byte = 0xFF;
+    return {static_cast<int>(colour & Byte), static_cast<int>((colour >> 8U) & Byte),
+            static_cast<int>((colour >> 16U) & Byte)};
 }
 
 Shape::Shape(Kind kind, const QString& name, const QRect& geometry, colourcode::Colour fill,

@@ -27,10 +27,10 @@ void SelectionDialog::setPurpose(const QString& purpose)
 void SelectionDialog::buildControls()
 {
     const SelectionLayout& layout = layout_;
-    OKBtn = new BitmapButton(QStringLiteral("OKBtn"), tr("OK"), Pictures::okPicture(),
+    OKBtn = new BitmapButton(QStringLiteral("OKBtn"), tr("OK"), Pictures::OkPicture(),
                              layout.okGeometry, this, BitmapButton::DialogPictureMargin);
     CancelBtn =
-        new BitmapButton(QStringLiteral("CancelBtn"), tr("Cancel"), Pictures::cancelPicture(),
+        new BitmapButton(QStringLiteral("CancelBtn"), tr("Cancel"), Pictures::CancelPicture(),
                          layout.cancelGeometry, this, BitmapButton::DialogPictureMargin);
     group_ =
         new RadioGroup(layout.groupName, layout.groupCaption, layout.items, layout.columns, this);
