@@ -2,13 +2,13 @@
 
 // Bandivo's main window.
 //
-// Architecture: the colour-code rules live in colourcode::Resistor, plain C++ with no toolkit
-// header. TBandivo owns one Resistor and implements colourcode::ResistorControls over its
-// widgets, so the rules read and write the band colours, the value field and the tolerance
-// caption directly; the widgets are the only record of the resistor's state. Each handler
-// below gathers what the user did (a typed text, a choice accepted in one of the selection
-// dialogs) and hands it to the Resistor, which paints the bands and recomposes the text.
-// The dialogs are created once by the application (see Forms) and reused for every showing;
+// How it works (docs/architecture.md draws the whole map): the colour-code rules live in
+// colourcode::Resistor, plain C++ with no toolkit header. TBandivo owns one Resistor and implements
+// colourcode::ResistorControls over its widgets, so the rules read and write the band colours, the
+// value field and the tolerance caption directly; the widgets are the only record of the resistor's
+// state. Each handler below gathers what the user did (a typed text, a choice accepted in one of
+// the selection dialogs) and hands it to the Resistor, which paints the bands and recomposes the
+// text. The dialogs are created once by the application (see Forms) and reused for every showing;
 // each handler shows its dialog or warning through ExecAlone, so that one modal window at most
 // is open at a time, whatever the accelerators' delayed clicks and screen readers do.
 // After every change the Announcer tells a screen reader the new colours and tolerance, with
