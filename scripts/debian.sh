@@ -29,10 +29,9 @@ esac
 
 # dpkg-source and lintian for the source package; pbuilder for the chroot; what the package
 # test runs on the .deb besides.
-bandivo_install_missing dpkg-dev lintian git
+bandivo_install_lists tools debian-source
 if [ "$mode" != --source ]; then
-    bandivo_install_missing pbuilder debootstrap \
-        file desktop-file-utils appstream man-db xvfb xauth x11-utils dbus-daemon
+    bandivo_install_lists debian installed-files xsession
 fi
 
 output=$root/build-debian
@@ -58,31 +57,9 @@ lint() {
     bandivo_lintian "$work" --info --pedantic "$1" | sed 's/^/  note: /' || true
 }
 
-# What scripts/setup.sh installs to build the program, the chroot gets from Build-Depends: a
-# package missing there fails only the chroot build, so it is looked for here. The exceptions
-# are the compiler and Ninja, for which Debian's build-essential and debhelper's Make build
-# stand in, and pkg-config, which the build does not use.
-build_depends_cover_setup() {
-    local needed build_depends missing=() package
-    needed=$(bash -c 'source <(sed -n "/^bandivo_packages=(/,/^)/p" "$1/scripts/setup.sh")
-        printf "%s\n" "${bandivo_packages[@]}"' - "$root")
-    build_depends=$(perl -MDpkg::Control::Info -e \
-        'print Dpkg::Control::Info->new($ARGV[0])->get_source->{"Build-Depends"}' \
-        "$root/debian/control" | sed 's/[,|]/\n/g' | awk 'NF { print $1 }')
-    for package in $needed; do
-        case $package in
-        g++ | ninja-build | pkg-config) ;;
-        *) grep -qx -- "$package" <<<"$build_depends" || missing+=("$package") ;;
-        esac
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "FAIL: scripts/setup.sh builds with ${missing[*]}, which debian/control's" \
-            "Build-Depends do not name" >&2
-        return 1
-    fi
-    echo "PASS: debian/control's Build-Depends name every package scripts/setup.sh builds with"
-}
-build_depends_cover_setup
+# What the scripts install to build the program and run its tests, the chroot gets from
+# Build-Depends: a package missing there fails only the chroot build, so it is looked for here.
+bandivo_check_build_depends "$root/debian/control"
 
 # The source package holds what is committed, never the build folders or uncommitted edits.
 if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
@@ -157,17 +134,23 @@ tail -n 1 "$output/package_test.log"
 # The package's own tests, against the package installed in a fresh copy of the chroot, which
 # autopkgtest's null server takes as its test bed.
 echo "Running autopkgtest, log: $output/autopkgtest.log"
+# Usage in the chroot: autopkgtest.sh FOLDER PACKAGE... - installs the packages, then tests.
 cat >"$work/autopkgtest.sh" <<'EOF'
 #!/bin/sh
 set -eu
-apt-get install -y --no-install-recommends autopkgtest >/dev/null
-cd "$1"
+folder=$1
+shift
+apt-get install -y --no-install-recommends "$@" >/dev/null
+cd "$folder"
 exec autopkgtest --output-dir autopkgtest ./*.dsc ./*.deb -- null
 EOF
 chmod +x "$work/autopkgtest.sh"
+chroot_packages=$(bandivo_read_lists autopkgtest)
 SECONDS=0
+# shellcheck disable=SC2086 # one package a word
 if ! bandivo_as_root pbuilder execute --basetgz "$basetgz" --aptcache "$cache/aptcache" \
-    --bindmounts "$output" -- "$work/autopkgtest.sh" "$output" >"$output/autopkgtest.log" 2>&1; then
+    --bindmounts "$output" -- "$work/autopkgtest.sh" "$output" $chroot_packages \
+    >"$output/autopkgtest.log" 2>&1; then
     hand_back "$output"
     tail -n 60 "$output/autopkgtest.log" >&2
     echo "FAIL: autopkgtest, see $output/autopkgtest.log" >&2

@@ -8,12 +8,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 build_dir=$root/build-fuzz
 
-# Configuring the project finds Qt even though only the library and the fuzzer are built.
-packages=(clang libclang-rt-14-dev cmake ninja-build qt6-base-dev)
-
 # shellcheck source=packages.sh
 source "$root/scripts/packages.sh"
-bandivo_install_missing "${packages[@]}"
+# Configuring the project finds Qt even though only the library and the fuzzer are built.
+bandivo_install_lists build fuzz
 
 CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja \
     -DBANDIVO_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF

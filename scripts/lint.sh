@@ -10,7 +10,7 @@ set -euo pipefail
 BANDIVO_TEST_TOOLS=1
 # shellcheck source=setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-bandivo_install_missing clang-format clang-tidy shellcheck python3
+bandivo_install_lists lint
 cd "$BANDIVO_ROOT"
 status=0
 

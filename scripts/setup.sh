@@ -9,22 +9,6 @@ BANDIVO_BUILD_DIR=${BANDIVO_BUILD_DIR:-$BANDIVO_ROOT/build}
 # shellcheck source=packages.sh
 source "$BANDIVO_ROOT/scripts/packages.sh"
 
-# What building and running the program need.
-bandivo_packages=(
-    g++ cmake ninja-build pkg-config libx11-dev
-    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
-    fonts-liberation2 qt6-translations-l10n
-)
-
-# What the tests, benchmarks and the screenshot need besides.
-bandivo_test_packages=(
-    valgrind libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool
-    file desktop-file-utils appstream man-db
-    adwaita-qt6 qt6-gtk-platformtheme openbox weston qt6-wayland
-    orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin x11-xkb-utils
-)
-
 bandivo_build() {
     local testing=OFF configured benchmarks
     if [ "${BANDIVO_TEST_TOOLS:-0}" = 1 ]; then
@@ -45,8 +29,8 @@ bandivo_build() {
 }
 
 if [ "${BANDIVO_TEST_TOOLS:-0}" = 1 ]; then
-    bandivo_install_missing "${bandivo_packages[@]}" "${bandivo_test_packages[@]}"
+    bandivo_install_lists "${bandivo_program_lists[@]}" "${bandivo_test_lists[@]}"
 else
-    bandivo_install_missing "${bandivo_packages[@]}"
+    bandivo_install_lists "${bandivo_program_lists[@]}"
 fi
 bandivo_build

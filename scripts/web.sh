@@ -24,17 +24,11 @@ fi
 
 # shellcheck source=packages.sh
 source "$BANDIVO_ROOT/scripts/packages.sh"
-packages=(
-    # The compiler, and the build machine's Qt, whose tools (moc, uic, rcc, lrelease) the build
-    # for the browser runs and which renders the icons.
-    emscripten g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev
-    qt6-l10n-tools qt6-translations-l10n dpkg-dev patch googletest fonts-liberation2
-    # The tests: Node.js runs the logic tests and drives Chromium through puppeteer-core.
-    nodejs chromium
-)
-# Node.js from elsewhere brings its own npm.
-command -v npm >/dev/null || packages+=(npm)
-bandivo_install_missing "${packages[@]}"
+# The build machine's Qt, whose tools (moc, uic, rcc, lrelease) the build for the browser runs
+# and which renders the icons; the fonts and translations the site carries.
+lists=("${bandivo_program_lists[@]}" tools cross browser)
+command -v npm >/dev/null || lists+=(npm)
+bandivo_install_lists "${lists[@]}"
 
 # shellcheck source=web/emscripten.sh
 source "$BANDIVO_ROOT/scripts/web/emscripten.sh"

@@ -20,19 +20,9 @@ build=$folder/build
 
 # shellcheck source=packages.sh
 source "$BANDIVO_ROOT/scripts/packages.sh"
-packages=(
-    # The cross compilers, and the build machine's Qt, whose tools (moc, uic, rcc, lrelease)
-    # the Windows build runs and which renders the icon.
-    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix g++ cmake ninja-build pkg-config
-    libx11-dev qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    dpkg-dev
-    googletest icoutils nsis
-    # The notices and the zip.
-    python3
-    # The tests under Wine.
-    wine64 xvfb xauth dbus-daemon openbox xdotool fonts-liberation2
-)
-bandivo_install_missing "${packages[@]}"
+# The build machine's Qt, whose tools (moc, uic, rcc, lrelease) the Windows build runs and
+# which renders the icon; the fonts and translations the package carries; the tests' X session.
+bandivo_install_lists "${bandivo_program_lists[@]}" tools cross windows xsession
 
 # shellcheck source=windows/qt.sh
 source "$BANDIVO_ROOT/scripts/windows/qt.sh"
