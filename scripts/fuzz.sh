@@ -13,9 +13,7 @@ source "$root/scripts/packages.sh"
 # Configuring the project finds Qt even though only the library and the fuzzer are built.
 bandivo_install_lists build fuzz
 
-CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja \
-    -DBANDIVO_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF
-cmake --build "$build_dir" --target fuzz_resistor
+(cd "$root" && cmake --preset fuzz && cmake --build --preset fuzz)
 
 # The fuzzer adds what it finds to its corpus folder: keep the committed seeds as they are.
 corpus=$build_dir/corpus

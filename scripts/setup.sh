@@ -1,11 +1,18 @@
 # shellcheck shell=bash
 # Shared by the scripts: installs what is missing, configures once, builds.
-# Environment: BANDIVO_BUILD_DIR (default build), BANDIVO_CMAKE_ARGS (extra configure arguments;
-# when given, the build folder is configured again with them), BANDIVO_TEST_TOOLS (when 1, the
-# test tools are installed too and the tests are built).
+# Environment: BANDIVO_PRESET (the configure preset of CMakePresets.json, default release),
+# BANDIVO_BUILD_DIR (default the preset's folder: build for release, else build-PRESET),
+# BANDIVO_CMAKE_ARGS (extra configure arguments; when given, the build folder is configured
+# again with them), BANDIVO_TEST_TOOLS (when 1, the test tools are installed too and the tests
+# are built).
 
 BANDIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BANDIVO_BUILD_DIR=${BANDIVO_BUILD_DIR:-$BANDIVO_ROOT/build}
+bandivo_preset=${BANDIVO_PRESET:-release}
+if [ "$bandivo_preset" = release ]; then
+    BANDIVO_BUILD_DIR=${BANDIVO_BUILD_DIR:-$BANDIVO_ROOT/build}
+else
+    BANDIVO_BUILD_DIR=${BANDIVO_BUILD_DIR:-$BANDIVO_ROOT/build-$bandivo_preset}
+fi
 # shellcheck source=packages.sh
 source "$BANDIVO_ROOT/scripts/packages.sh"
 
@@ -22,8 +29,8 @@ bandivo_build() {
     if [ -n "${BANDIVO_CMAKE_ARGS:-}" ] || [ -z "$configured" ] ||
         { [ "$testing" = ON ] && { [ "$configured" != ON ] || [ "$benchmarks" != ON ]; }; }; then
         # shellcheck disable=SC2086 # the extra arguments are meant to split
-        cmake -S "$BANDIVO_ROOT" -B "$BANDIVO_BUILD_DIR" -G Ninja -DBUILD_TESTING="$testing" \
-            -DBANDIVO_BUILD_BENCHMARKS="$testing" ${BANDIVO_CMAKE_ARGS:-}
+        (cd "$BANDIVO_ROOT" && cmake --preset "$bandivo_preset" -B "$BANDIVO_BUILD_DIR" \
+            -DBUILD_TESTING="$testing" -DBANDIVO_BUILD_BENCHMARKS="$testing" ${BANDIVO_CMAKE_ARGS:-})
     fi
     cmake --build "$BANDIVO_BUILD_DIR"
 }

@@ -60,16 +60,12 @@ if [ -e "$build/CMakeCache.txt" ] &&
     rm -rf "$build"
 fi
 # The logic tests run under Node.js, which reads the program's files from the disk only when it
-# is told not to fetch them as a browser would. GoogleTest's are listed when they run.
+# is told not to fetch them as a browser would. GoogleTest's are listed when they run. The
+# preset's toolchain is that of this Qt.
+BANDIVO_WEB_QT=$qt BANDIVO_NODE=$(command -v node)
+export BANDIVO_WEB_QT BANDIVO_NODE
 # shellcheck disable=SC2086 # the extra arguments are meant to split
-cmake -S "$BANDIVO_ROOT" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DGTest_DIR="$googletest/lib/cmake/GTest" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" \
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-    ${BANDIVO_CMAKE_ARGS:-}
-cmake --build "$build"
+(cd "$BANDIVO_ROOT" && cmake --preset web ${BANDIVO_CMAKE_ARGS:-} && cmake --build --preset web)
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 rm -rf "$folder/site" "$folder/Bandivo-$version-web.zip"

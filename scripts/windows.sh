@@ -28,6 +28,8 @@ bandivo_install_lists "${bandivo_program_lists[@]}" tools cross windows xsession
 source "$BANDIVO_ROOT/scripts/windows/qt.sh"
 bandivo_windows_qt
 qt=$bandivo_windows_qt
+# The preset's toolchain is that of this Qt.
+export BANDIVO_WINDOWS_QT=$qt
 
 # shellcheck source=googletest.sh
 source "$BANDIVO_ROOT/scripts/googletest.sh"
@@ -42,13 +44,8 @@ export SOURCE_DATE_EPOCH
 build_and_pack() {
     # The tests run under Wine; GoogleTest's are listed when they run, not when they are built.
     # shellcheck disable=SC2086 # the extra arguments are meant to split
-    cmake -S "$BANDIVO_ROOT" -B "$build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DGTest_DIR="$googletest/lib/cmake/GTest" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$BANDIVO_ROOT/scripts/windows/run_under_wine.sh" \
-        -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-        ${BANDIVO_CMAKE_ARGS:-}
-    cmake --build "$build"
+    (cd "$BANDIVO_ROOT" && cmake --preset windows ${BANDIVO_CMAKE_ARGS:-} &&
+        cmake --build --preset windows)
     "$BANDIVO_ROOT/packaging/windows/package.sh" "$build" "$qt" "$folder"
 }
 
