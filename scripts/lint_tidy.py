@@ -6,9 +6,12 @@ Usage: lint_tidy.py ROOT BUILD-FOLDER...
 
 A source is checked with the compile command of the first folder that compiles it, after that
 folder has been built (clang-tidy reads the headers the build generates). What a check found is
-kept in the first folder, under the hash of everything it read that can change between two runs
+kept under the hash of everything it read that can change between two runs
 (the source, the project's headers, the compile command, the checks and clang-tidy's version), so
-that a second run checks again only what changed."""
+that a second run checks again only what changed. The findings are kept beside the Qt builds, in
+the user's cache (BANDIVO_LINT_CACHE, by default $XDG_CACHE_HOME/bandivo/lint-tidy), so that a
+new clone at the same place, as continuous integration makes, reuses them too; what no run has
+used for a month is removed."""
 
 import concurrent.futures
 import hashlib
@@ -19,6 +22,7 @@ import re
 import shlex
 import subprocess
 import sys
+import time
 
 # The project's own folders: a finding in a header elsewhere (Qt's, the build's generated code)
 # is not the project's to mend.
@@ -61,6 +65,7 @@ def digest_of(*parts):
 def check(root, source, folder, header_filter, key, cache):
     kept = cache / key
     if kept.exists():
+        kept.touch()
         return source, kept.read_text(), True
     run = subprocess.run(["clang-tidy", "--quiet", "-p", folder, f"--header-filter={header_filter}",
                           *EXTRA_ARGUMENTS, os.path.join(root, source)],
@@ -90,12 +95,17 @@ def main():
                        *EXTRA_ARGUMENTS,
                        *(pathlib.Path(root, name).read_bytes() for name in sorted(tracked)
                          if name.endswith(".h")))
-    cache = pathlib.Path(folders[0]) / "lint-tidy"
-    cache.mkdir(exist_ok=True)
+    cache = pathlib.Path(os.environ.get("BANDIVO_LINT_CACHE") or pathlib.Path(
+        os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache", "bandivo", "lint-tidy"))
+    cache.mkdir(parents=True, exist_ok=True)
+    forgotten = time.time() - 30 * 24 * 3600
+    for kept in cache.iterdir():
+        if kept.stat().st_mtime < forgotten:
+            kept.unlink()
 
     findings = 0
     reused = 0
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
         jobs = [pool.submit(check, root, source, folder, header_filter,
                             digest_of(shared, command,
                                       pathlib.Path(root, source).read_bytes()), cache)
