@@ -95,6 +95,28 @@ bandivo_qt_source() {
     (cd "$folder" && apt-get "${options[@]}" source "qt6-base=$version")
 }
 
+# Usage: bandivo_qt_folder KIND FILE... - names in bandivo_qt_folder the cache folder of a Qt of
+# the host's version for KIND, after a digest of the files: the options it is built with and
+# whatever else its build reads.
+bandivo_qt_folder() {
+    local kind=$1 version digest
+    shift
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    digest=$(cat "$@" | sha256sum | cut -c1-12)
+    bandivo_qt_folder=$bandivo_qt_cache/qt-$version-$kind-$digest
+}
+
+# Usage: bandivo_qt_complete PLATFORM - true when the Qt of bandivo_qt_folder is complete, which
+# it then says; otherwise it empties the folder for the build.
+bandivo_qt_complete() {
+    if [ -e "$bandivo_qt_folder/complete" ]; then
+        echo "Qt for $1: $bandivo_qt_folder/install"
+        return 0
+    fi
+    rm -rf "$bandivo_qt_folder"
+    return 1
+}
+
 # Usage: bandivo_qt_build PLATFORM FOLDER CONFIGURE-ARGUMENT... - builds Qt of the host's
 # version from Debian's source in FOLDER, with the patches that bandivo_qt_patches names (files
 # for patch -p1), configured with the arguments, and installs it into FOLDER/install, with Qt's

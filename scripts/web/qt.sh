@@ -65,16 +65,10 @@ bandivo_web_qt_options=(
 bandivo_qt_patches=("$BANDIVO_ROOT/scripts/web/qtest-sleep.patch")
 
 bandivo_web_qt() {
-    local version digest folder
-    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    digest=$(printf '%s\n' "${bandivo_web_qt_options[@]}" "$EMSDK" |
-        cat - "${bandivo_qt_patches[@]}" | sha256sum | cut -c1-12)
-    folder=$bandivo_qt_cache/qt-$version-wasm-$digest
-    bandivo_web_qt=$folder/install
-    if [ -e "$folder/complete" ]; then
-        echo "Qt $version for the browser: $bandivo_web_qt"
-        return
-    fi
-    rm -rf "$folder"
-    bandivo_qt_build "the browser" "$folder" "${bandivo_web_qt_options[@]}"
+    bandivo_qt_folder wasm <(printf '%s\n' "${bandivo_web_qt_options[@]}" "$EMSDK") \
+        "${bandivo_qt_patches[@]}"
+    # shellcheck disable=SC2034 # read by web.sh
+    bandivo_web_qt=$bandivo_qt_folder/install
+    bandivo_qt_complete "the browser" && return
+    bandivo_qt_build "the browser" "$bandivo_qt_folder" "${bandivo_web_qt_options[@]}"
 }

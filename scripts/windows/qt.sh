@@ -26,21 +26,15 @@ bandivo_windows_qt_options=(
 )
 
 bandivo_windows_qt() {
-    local version digest folder
-    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    digest=$(printf '%s\n' "${bandivo_windows_qt_options[@]}" |
-        cat - "$BANDIVO_ROOT/packaging/windows/mingw-w64.cmake" | sha256sum | cut -c1-12)
-    folder=$bandivo_qt_cache/qt-$version-win64-$digest
-    bandivo_windows_qt=$folder/install
-    if [ -e "$folder/complete" ]; then
-        echo "Qt $version for Windows: $bandivo_windows_qt"
-        return
-    fi
-    rm -rf "$folder"
-    mkdir -p "$folder"
+    local toolchain=$BANDIVO_ROOT/packaging/windows/mingw-w64.cmake
+    bandivo_qt_folder win64 <(printf '%s\n' "${bandivo_windows_qt_options[@]}") "$toolchain"
+    # shellcheck disable=SC2034 # read by windows.sh
+    bandivo_windows_qt=$bandivo_qt_folder/install
+    bandivo_qt_complete Windows && return
+    mkdir -p "$bandivo_qt_folder"
     # Qt's installed toolchain file loads this one again whenever a project uses it: keep a copy
     # that lives as long as the installed Qt.
-    cp "$BANDIVO_ROOT/packaging/windows/mingw-w64.cmake" "$folder/"
-    bandivo_qt_build Windows "$folder" -DCMAKE_TOOLCHAIN_FILE="$folder/mingw-w64.cmake" \
-        "${bandivo_windows_qt_options[@]}"
+    cp "$toolchain" "$bandivo_qt_folder/"
+    bandivo_qt_build Windows "$bandivo_qt_folder" \
+        -DCMAKE_TOOLCHAIN_FILE="$bandivo_qt_folder/mingw-w64.cmake" "${bandivo_windows_qt_options[@]}"
 }
